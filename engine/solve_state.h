@@ -1,0 +1,86 @@
+// The solving engine's one record and the cell arithmetic every rule uses.
+//
+// Representation:
+//  - A cell is named by its CellIndex 0..80, row by row from the top left:
+//    row = index / 9, column = index % 9.
+//  - Grid holds 0 for an empty cell and 1..9 for a digit.
+//  - The candidate table keeps, per cell, a bit set with bit d (1..9) set
+//    when digit d is still possible there. Bit 0 is never used.
+//  - FilledCount is carried along by the engine, never recounted: the caller
+//    sets it to the number of filled cells before a solve and the engine
+//    decides "solved" from it alone (FilledCount > 80).
+//
+// The engine has no globals. Its one call-out, used only by the trials, is
+// the optional blankCellLabel callback, which a board display supplies so
+// that a label shown for a cell can be emptied after a failed guess.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace gridwright {
+
+using CellIndex = int;               // 0..80
+using Digit = std::int16_t;          // 0 = empty, 1..9
+using Grid = std::array<Digit, 81>;  // indexed by CellIndex
+using GivenMask = std::array<bool, 81>;
+using CandidateBits = std::uint16_t;  // bit d set: digit d still possible
+using EffortCount = std::int32_t;     // rule passes of the current solve
+
+constexpr int kCellCount = 81;
+constexpr CandidateBits kAllCandidates = 0x3FE;  // bits 1..9
+
+// TrialMark value once Solve has fallen back to trial placements.
+constexpr std::int16_t kTrialMarkUsed = 4;
+
+using CandidateTable = std::array<CandidateBits, 81>;
+
+// Called with a CellIndex whose display label should be emptied.
+using BlankCellLabelFn = std::function<void(CellIndex)>;
+
+struct SolveState {
+  Grid grid{};
+  CandidateTable candidates{};
+  int filledCount = 0;  // 0..81
+  EffortCount effortCount = 0;
+  bool logicOnly = false;           // true: never fall back to trial placements
+  std::int16_t trialMark = 0;       // 0, or kTrialMarkUsed
+  BlankCellLabelFn blankCellLabel;  // optional; may be empty
+};
+
+// Unit arithmetic. All take and return CellIndex values 0..80.
+constexpr CellIndex RowStart(CellIndex c) { return 9 * (c / 9); }
+constexpr CellIndex ColumnOf(CellIndex c) { return c % 9; }
+constexpr CellIndex BoxStart(CellIndex c) { return c - (c % 3) - 9 * ((c / 9) % 3); }
+
+// Box starts in scan order: bands 0, 27, 54; within a band +0, +3, +6.
+constexpr std::array<CellIndex, 9> kBoxStarts = {0, 3, 6, 27, 30, 33, 54, 57, 60};
+// Offsets of a box's cells from its start, row-major.
+constexpr std::array<CellIndex, 9> kBoxOffsets = {0, 1, 2, 9, 10, 11, 18, 19, 20};
+
+// Number of set bits of a 10-bit value (a candidate or position mask). A
+// table, since the baseline x86-64 target has no popcount instruction.
+struct BitCountTable {
+  std::uint8_t count[1024];
+  constexpr BitCountTable() : count() {
+    for (int v = 1; v < 1024; ++v) count[v] = static_cast<std::uint8_t>(count[v >> 1] + (v & 1));
+  }
+};
+inline constexpr BitCountTable kBitCounts;
+constexpr int CountBits(unsigned tenBits) { return kBitCounts.count[tenBits & 1023u]; }
+
+constexpr bool IsCandidate(const SolveState& s, int digit, CellIndex c) {
+  return (s.candidates[c] >> digit) & 1u;
+}
+
+// Number of non-empty cells of a grid, 0..81.
+int CountFilled(const Grid& grid);
+
+// The engine's one entry point. Runs the rules cycle after cycle on `s`,
+// counting their passes in s.effortCount, and when they get stuck either
+// returns (s.logicOnly) or falls back to the two- and three-candidate trials
+// and sets s.trialMark to kTrialMarkUsed. Solved when s.filledCount > 80.
+void Solve(SolveState& s);
+
+}  // namespace gridwright

@@ -51,8 +51,8 @@ class RandomSource {
 
  private:
   // The state is a Weyl sequence: it advances by this odd step on every
-  // draw and again, xor the reading, on every re-seed, so it keeps moving
-  // even when the clock has not.
+  // draw and by the step xor the reading on every re-seed, so re-seeds that
+  // read the same value, as within one tick, still move it on.
   static constexpr std::uint64_t kWeylStep = 0x9E3779B97F4A7C15ull;
 
   // A bijective 64-bit finaliser: every state bit affects every output bit.

@@ -1,0 +1,321 @@
+// The print dialogs and the current printer: what a confirmed dialog keeps
+// for later prints, what a cancelled one and the empty-grid dialog leave
+// alone, the busy pointer, the PDF file and folder choices, and failures
+// after confirmation. Most dialogs are answered through the seam; the last
+// tests answer Qt's real print dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "print_test_support.h"
+
+namespace gridwright::test {
+namespace {
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+class PrintDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  QString Path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+
+  PrintOutcome PrintBoth() {
+    return session_.PrintBoard(&owner_, 3, CaptionTexts(kPuzzle),
+                               SolutionCellTexts(GridOf(kSolution)));
+  }
+
+  QTemporaryDir folder_;
+  DialogScript script_;
+  PrinterSession session_{std::make_unique<ScriptedPrintDialog>(&script_)};
+  QWidget owner_;
+};
+
+TEST_F(PrintDialogTest, ConfirmedSettingsStayForLaterPrints) {
+  script_.answer = ChoosePdf(Path(QStringLiteral("board.pdf")), [](QPrinter& p) {
+    p.setCopyCount(2);
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setPageSize(QPageSize(QPageSize::A5));
+    p.setColorMode(QPrinter::GrayScale);
+    p.setResolution(600);
+  });
+  ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
+  const QPrinter& current = session_.printer();
+  EXPECT_EQ(current.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(current.copyCount(), 2);
+  EXPECT_EQ(current.pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(current.pageLayout().pageSize().id(), QPageSize::A5);
+  EXPECT_EQ(current.colorMode(), QPrinter::GrayScale);
+  EXPECT_EQ(current.resolution(), 600);
+
+  // The next request's dialog opens on the same choice and, confirmed
+  // without change, prints with it: a landscape A5 page in the named file.
+  script_.answer = [](QPrinter& p) {
+    return std::optional<QString>(p.outputFormat() == QPrinter::PdfFormat ? QString()
+                                                                          : p.printerName());
+  };
+  const PrintOutcome outcome =
+      session_.PrintBoard(&owner_, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
+  ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+  ASSERT_EQ(script_.calls.size(), 2u);
+  const DialogCall& shown = script_.calls.back();
+  EXPECT_EQ(shown.flags, 0u);
+  EXPECT_EQ(shown.owner, &owner_);
+  EXPECT_EQ(shown.format, QPrinter::PdfFormat);
+  EXPECT_EQ(shown.outputFileName, Path(QStringLiteral("board.pdf")));
+  EXPECT_EQ(shown.orientation, QPageLayout::Landscape);
+  EXPECT_EQ(shown.pageSize, QPageSize::A5);
+  if (HaveTool(QStringLiteral("pdfinfo"))) {
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {Path(QStringLiteral("board.pdf"))});
+    // "Page size: 595 x 420 pts (A5)", width first.
+    static const QRegularExpression size(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"));
+    const auto m = size.match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 595.3, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 419.5, 0.5);
+  }
+}
+
+TEST_F(PrintDialogTest, CancelChangesNothingAndPrintsNothing) {
+  script_.answer = ChoosePdf(folder_.path(), [](QPrinter& p) { p.setCopyCount(3); });
+  ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
+
+  script_.answer = [](QPrinter& p) {
+    p.setOutputFileName(QStringLiteral("/elsewhere/other.pdf"));
+    p.setCopyCount(7);
+    p.setPageOrientation(QPageLayout::Landscape);
+    return std::optional<QString>();  // and then "Cancel"
+  };
+  EXPECT_FALSE(session_.ShowPrinter(&owner_, 0));
+  const PrintOutcome outcome = PrintBoth();
+  EXPECT_FALSE(outcome.confirmed);
+  EXPECT_EQ(outcome.jobsEnded, 0);
+  EXPECT_TRUE(outcome.failure.isEmpty());
+
+  EXPECT_TRUE(FilesIn(folder_.path()).isEmpty());
+  EXPECT_EQ(session_.printer().copyCount(), 3);
+  EXPECT_EQ(session_.printer().pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(session_.PdfFileFor(PageKind::kPuzzle, false),
+            Path(QStringLiteral("gridwright-puzzle.pdf")));
+  EXPECT_EQ(owner_.cursor().shape(), Qt::ArrowCursor) << "pointer not restored";
+}
+
+TEST_F(PrintDialogTest, BusyPointerOnTheOwnerWhilePrintingThenItsOwnAgain) {
+  script_.answer = ChoosePdf(folder_.path());
+  PrintBoth();
+  ASSERT_EQ(script_.calls.size(), 1u);
+  EXPECT_EQ(script_.calls[0].ownerPointer, Qt::WaitCursor);
+  EXPECT_EQ(owner_.cursor().shape(), Qt::ArrowCursor);
+
+  owner_.setCursor(Qt::PointingHandCursor);
+  session_.PrintBlankGrid(&owner_);
+  EXPECT_EQ(script_.calls.back().ownerPointer, Qt::WaitCursor);
+  EXPECT_EQ(owner_.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(PrintDialogTest, EmptyGridDialogOnlyConfirmsAndPrintsOnTheCurrentPrinter) {
+  script_.answer = ChoosePdf(folder_.path());
+  ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
+
+  QTemporaryDir elsewhere;
+  script_.answer = ChoosePdf(elsewhere.path(), [](QPrinter& p) {
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setCopyCount(4);
+  });
+  PrintOutcome outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_TRUE(outcome.confirmed);
+  EXPECT_EQ(outcome.jobsEnded, 1);
+  EXPECT_EQ(script_.calls.back().flags, kBlankGridPrintFlags);
+  EXPECT_EQ(kBlankGridPrintFlags, 1048588u);
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("gridwright-grid.pdf")});
+  EXPECT_TRUE(FilesIn(elsewhere.path()).isEmpty());
+  EXPECT_EQ(session_.printer().pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(session_.printer().copyCount(), 1);
+
+  // Later dialogs still open on the current printer.
+  script_.answer = Cancel();
+  EXPECT_FALSE(session_.ShowPrinter(&owner_, 0));
+  EXPECT_EQ(script_.calls.back().outputFileName, Path(QStringLiteral("gridwright-puzzle.pdf")));
+  EXPECT_EQ(script_.calls.back().orientation, QPageLayout::Portrait);
+
+  // Cancelled: nothing printed.
+  QFile::remove(Path(QStringLiteral("gridwright-grid.pdf")));
+  outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_FALSE(outcome.confirmed);
+  EXPECT_EQ(outcome.jobsEnded, 0);
+  EXPECT_TRUE(FilesIn(folder_.path()).isEmpty());
+  EXPECT_EQ(owner_.cursor().shape(), Qt::ArrowCursor);
+}
+
+// Qt's dialog falls back to a bare folder ("/home/user/") as file name when
+// it has no print queue to offer. Such a name is never written as a file.
+TEST_F(PrintDialogTest, AFolderAsFileNameGetsPageFilesInsideIt) {
+  const QString bareFolder = folder_.path() + QLatin1Char('/');
+  script_.answer = ChoosePdf(bareFolder);
+  const PrintOutcome outcome = PrintBoth();
+  ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList({QStringLiteral("gridwright-puzzle.pdf"),
+                                                  QStringLiteral("gridwright-solution.pdf")}));
+  EXPECT_TRUE(QFileInfo(folder_.path()).isDir());
+  // The dialog is next offered a file, which Qt's dialog accepts, not the folder.
+  script_.answer = Cancel();
+  session_.ShowPrinter(&owner_, 0);
+  EXPECT_EQ(script_.calls.back().outputFileName, Path(QStringLiteral("gridwright-puzzle.pdf")));
+}
+
+TEST_F(PrintDialogTest, FailureAfterConfirmIsReportedInOneSentence) {
+  struct FailureCase {
+    const char* what;
+    QString target;
+    QString message;
+  };
+  const QString missing = Path(QStringLiteral("missing/board.pdf"));
+  const FailureCase cases[] = {
+      {"file in a missing folder", missing,
+       QStringLiteral("The page could not be saved as %1.").arg(missing)},
+      {"PDF output with no file", QString(), QStringLiteral("No printer has been chosen yet.")},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    script_.answer = [target = c.target](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(target);
+      return std::optional<QString>(QString());
+    };
+    PrintOutcome outcome = PrintBoth();
+    EXPECT_TRUE(outcome.confirmed);
+    EXPECT_EQ(outcome.jobsEnded, 0) << "the solution page is not tried after a failed puzzle page";
+    EXPECT_EQ(outcome.failure, c.message);
+    EXPECT_EQ(owner_.cursor().shape(), Qt::ArrowCursor);
+
+    outcome = session_.PrintBlankGrid(&owner_);
+    EXPECT_TRUE(outcome.confirmed);
+    EXPECT_EQ(outcome.failure, c.message);
+  }
+  EXPECT_TRUE(FilesIn(folder_.path()).isEmpty());
+}
+
+TEST_F(PrintDialogTest, AnUnknownPrinterNameKeepsTheCurrentPrinter) {
+  script_.answer = ChoosePdf(folder_.path());
+  ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
+  script_.answer = ChoosePrinter(QStringLiteral("No Such Printer 7"));
+  EXPECT_TRUE(session_.ShowPrinter(&owner_, 0));
+  EXPECT_EQ(session_.printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(session_.PdfFileFor(PageKind::kEmptyGrid, false),
+            Path(QStringLiteral("gridwright-grid.pdf")));
+}
+
+// Qt's real print dialog, answered by the test.
+
+// Answers the next modal dialog once it is shown: its confirm button's
+// action (accept) or cancel (reject). Armed before the dialog's exec().
+void AnswerNextModalDialog(bool confirm) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  int tries = 0;
+  QObject::connect(poll, &QTimer::timeout, [poll, confirm, tries]() mutable {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog && ++tries < 1000) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!dialog) return;
+    if (confirm) {
+      dialog->accept();
+    } else {
+      dialog->reject();
+    }
+  });
+  poll->start();
+}
+
+// Runs either the test's script or Qt's dialog.
+class EitherDialog : public PrintDialogRunner {
+ public:
+  explicit EitherDialog(DialogScript* script) : scripted_(script) {}
+  std::optional<QString> Run(QPrinter& printer, QWidget* owner, PrintFlags flags) override {
+    if (useQt) return qt_.Run(printer, owner, flags);
+    return scripted_.Run(printer, owner, flags);
+  }
+  bool useQt = false;
+
+ private:
+  ScriptedPrintDialog scripted_;
+  QtPrintDialogRunner qt_;
+};
+
+TEST(QtPrintDialogTest, ConfirmedAndCancelledFromTheTest) {
+  QTemporaryDir folder;
+  const QString named = QDir(folder.path()).filePath(QStringLiteral("board.pdf"));
+  DialogScript script;
+  script.answer =
+      ChoosePdf(named, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+  auto dialogs = std::make_unique<EitherDialog>(&script);
+  EitherDialog* either = dialogs.get();
+  PrinterSession session(std::move(dialogs));
+  QWidget owner;
+  ASSERT_TRUE(session.ShowPrinter(&owner, 0));
+  either->useQt = true;
+
+  // Cancelled: nothing changes.
+  AnswerNextModalDialog(false);
+  EXPECT_FALSE(session.ShowPrinter(&owner, 0));
+  EXPECT_EQ(session.PdfFileFor(PageKind::kPuzzle, false), named);
+  AnswerNextModalDialog(false);
+  EXPECT_FALSE(session.PrintBlankGrid(&owner).confirmed);
+  EXPECT_TRUE(FilesIn(folder.path()).isEmpty());
+
+  // Confirmed as shown: Qt's dialog opened on the current choice, which stays.
+  AnswerNextModalDialog(true);
+  const PrintOutcome outcome =
+      session.PrintBoard(&owner, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
+  EXPECT_TRUE(outcome.confirmed);
+  EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+  EXPECT_EQ(session.printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(session.PdfFileFor(PageKind::kPuzzle, false), named);
+  EXPECT_EQ(session.printer().pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(FilesIn(folder.path()), QStringList{QStringLiteral("board.pdf")});
+}
+
+// With no print queue Qt's dialog still opens, offering output to a PDF
+// file, and falls back to a bare folder as file name: the home folder, or
+// the current folder when that lies inside it. Confirmed as offered, the
+// page goes into that folder under a file name of its own.
+TEST(QtPrintDialogTest, ShownEvenWithoutAPrintQueue) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+    GTEST_SKIP() << "a print queue is installed; ctest also runs this test as "
+                    "print.dialog_without_print_queue with CUPS_SERVER pointing nowhere";
+  }
+  QTemporaryDir home;
+  const QByteArray homeBefore = qgetenv("HOME");
+  const QString currentBefore = QDir::currentPath();
+  qputenv("HOME", QFile::encodeName(home.path()));
+  QDir::setCurrent(home.path());
+
+  PrinterSession session;
+  QWidget owner;
+  AnswerNextModalDialog(true);
+  const PrintOutcome outcome =
+      session.PrintBoard(&owner, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
+  EXPECT_TRUE(outcome.confirmed);
+  EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+  EXPECT_EQ(session.printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(FilesIn(home.path()), QStringList{QStringLiteral("gridwright-puzzle.pdf")});
+  EXPECT_TRUE(QFileInfo(home.path()).isDir());
+
+  QDir::setCurrent(currentBefore);
+  qputenv("HOME", homeBefore);
+}
+
+}  // namespace
+}  // namespace gridwright::test

@@ -1,0 +1,23 @@
+// The modal dialogs of the main window, behind one seam: the program shows
+// the real dialogs (WidgetDialogHost); tests answer directly.
+#pragma once
+
+#include <QString>
+
+#include "making/makers.h"
+
+namespace gridwright {
+
+class DialogHost {
+ public:
+  virtual ~DialogHost() = default;
+  // Shows the Options dialog modally and returns once it is hidden; its OK
+  // or Cancel has then written the choice into `options`.
+  virtual void runOptions(PuzzleOptions& options) = 0;
+  // Shows NotCorrect with `message` modally.
+  virtual void showMessage(const QString& message) = 0;
+  // Shows the Finished congratulation modally.
+  virtual void showFinished() = 0;
+};
+
+}  // namespace gridwright

@@ -1,0 +1,47 @@
+// The play window's two small modal message windows: NotCorrect shows a
+// one-line message ("Not correct !", "Not possible !", a grade), Finished
+// congratulates on a correct board. Both are closed only by their "OK",
+// which holds the focus, so Enter or Space closes them.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace gridwright {
+
+class NotCorrect : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit NotCorrect(QWidget* owner);
+  void setMessage(const QString& message);
+  QString message() const;
+  QPushButton* okButton() const { return command1_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  QLabel* label1_;
+  QPushButton* command1_;
+};
+
+class Finished : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Finished(QWidget* owner);
+  QPushButton* okButton() const { return command1_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  QPushButton* command1_;
+};
+
+}  // namespace gridwright

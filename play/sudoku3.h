@@ -1,0 +1,191 @@
+// The main window: the board of 81 cells, the button row, the blank-grid
+// entry panel, the wait panel, and the state of one game.
+//
+// Every cell i (CellIndex, row = i / 9, column = i % 9) has two faces at the
+// same place inside the panel of its box: the entry box Text1(i), where the
+// player types, and the display label Box(i), which shows a fixed number
+// (a given, a hint, a typed given). The window's operations keep one face
+// visible at a time.
+//
+// State is kept by its nature: the puzzle options; the game (the solve
+// state with Grid, the GivenMask); the window (cell inks, the counters and
+// flags of PlayState). The widgets show it. Chance comes from the injected
+// RandomSource, dialogs go through the injected DialogHost, and timer
+// intervals are settable.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/solve_state.h"
+#include "making/makers.h"
+#include "making/random_source.h"
+#include "play/dialog_host.h"
+#include "play/timer_intervals.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace gridwright {
+
+class SoundCuePlayer;
+
+// Text colour of an entry box: blue for the player's digits, red for wrong
+// entries and for givens marked during blank-grid entry.
+enum class EntryInk { kBlue, kRed };
+// Text colour of a display label: black for givens, green for hints.
+enum class LabelInk { kBlack, kGreen };
+
+// The window's own state besides the game.
+struct PlayState {
+  std::int16_t givenCount = 0;          // compared with FilledCount to enable Check
+  std::int16_t typedGivenCount = 0;     // likewise; givens typed in blank-grid entry
+  bool blankEntryMode = false;          // blank-grid entry: keys "X", "K", "L" work
+  bool entriesCorrect = false;          // result of the last check
+  bool autoCheckDone = false;           // the automatic check on a full board ran
+  std::array<EntryInk, 81> entryInk{};  // per cell; all blue at opening
+  std::array<qreal, 81> entryPoints{};  // entry font size: 14.25 at opening, 14, 18
+  std::array<LabelInk, 81> labelInk{};  // per cell
+};
+
+class Sudoku3 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `dialogs` null: the real dialogs.
+  explicit Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs = nullptr,
+                   TimerIntervals intervals = {}, QWidget* parent = nullptr);
+  ~Sudoku3() override;
+
+  // What ends the program when the window is closed; by default
+  // QCoreApplication::exit(0), which also ends a modal dialog's loop.
+  void setEndProgram(std::function<void()> endProgram);
+
+  // State.
+  const PuzzleOptions& puzzleOptions() const { return options_; }
+  const SolveState& solveState() const { return state_; }
+  const GivenMask& givenMask() const { return givens_; }
+  const PlayState& playState() const { return play_; }
+  SoundCuePlayer& soundCues() const { return *cues_; }
+
+  // Controls.
+  QFrame* frame(int f) const { return frames_[f]; }
+  QLineEdit* entryBox(CellIndex i) const { return text1_[i]; }
+  QLabel* cellLabel(CellIndex i) const { return box_[i]; }
+  QPushButton* makePuzzleButton() const { return command1_; }
+  QPushButton* checkButton() const { return command2_; }
+  QPushButton* printButton() const { return command3_; }
+  QPushButton* hintButton() const { return command4_; }
+  QFrame* blankEntryPanel() const { return picture1_; }
+  QPushButton* finishedButton() const { return command5_; }
+  QPushButton* cancelButton() const { return command6_; }
+  QFrame* waitBox() const { return waitBox_; }
+  QLabel* waitUpperLine() const { return label4_; }
+  QLabel* waitLowerLine() const { return label5_; }
+  QTimer* timerMakePuzzle() const { return timerMakePuzzle_; }
+  QTimer* timerCheck() const { return timerCheck_; }
+  QTimer* timerHint() const { return timerHint_; }
+
+  // The cell whose entry box is `widget`, or -1.
+  CellIndex CellOfEntryBox(const QObject* widget) const;
+
+  // Button handlers.
+  void MakePuzzleClicked();  // "Make Puzzle"
+  void CheckClicked();       // "Check"
+  void HintClicked();        // "Hint"
+  void PrintClicked();       // "Print"
+  void FinishedClicked();    // "Finished" (blank-grid entry)
+  void CancelClicked();      // "Cancel" (blank-grid entry)
+
+  // Timer handlers; each stops its own timer first.
+  void TimerMakePuzzleFired();
+  void TimerCheckFired();
+  void TimerHintFired();
+
+  // Board operations.
+  void ClearBoard();
+  void ShowPuzzle();
+  void BlankCellLabel(CellIndex c);
+  void MoveFocus(CellIndex i, int qtKey);
+
+  // Checking, hints, blank-grid entry and grading. CheckEntries,
+  // CheckGridRules, GiveHint, FinishBlankEntry and GradeTypedGrid, like the
+  // copy, export and print operations below, still have empty bodies: see
+  // pending_operations.cpp for what each one is waiting for.
+  void CountFilledCells();
+  void CheckEntries();
+  void CheckGridRules();
+  void GiveHint();
+  void BeginBlankEntry();
+  void FinishBlankEntry();
+  void GradeTypedGrid();
+  void CancelBlankEntry();
+
+  // Keyboard shortcuts and printing.
+  virtual void CopyPuzzlePicture();    // Ctrl+C
+  virtual void CopySolutionPicture();  // Ctrl+D
+  virtual void PuzzleRecordExport();   // Ctrl+E
+  void PrintRequest();
+
+  void PlaySoundCue(const QString& name);
+
+  // Cell faces, with the state that goes with them.
+  void SetEntryInk(CellIndex i, EntryInk ink);
+  void SetEntryPoints(CellIndex i, qreal points);
+  void SetLabelInk(CellIndex i, LabelInk ink);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildBoard();
+  void BuildButtonsAndPanels();
+  void SetTabOrder();
+  void EntryChanged(CellIndex i);
+  // Applies the character filter; true when the character goes on to the box.
+  bool CharacterTyped(CellIndex i, int code);
+
+  // Game.
+  PuzzleOptions options_;
+  SolveState state_;
+  GivenMask givens_{};
+  RandomSource random_;
+  // Window.
+  PlayState play_;
+  TimerIntervals intervals_;
+  std::unique_ptr<DialogHost> dialogs_;
+  std::function<void()> endProgram_;
+  bool ending_ = false;
+  SoundCuePlayer* cues_;
+
+  std::array<QFrame*, 9> frames_{};
+  std::array<QLineEdit*, 81> text1_{};
+  std::array<QLabel*, 81> box_{};
+  QPushButton* command1_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QPushButton* command3_ = nullptr;
+  QPushButton* command4_ = nullptr;
+  QFrame* picture1_ = nullptr;
+  QPushButton* command5_ = nullptr;
+  QPushButton* command6_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QFrame* waitBox_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QLabel* label5_ = nullptr;
+  QWidget* copyBox_ = nullptr;
+  QTimer* timerMakePuzzle_ = nullptr;
+  QTimer* timerCheck_ = nullptr;
+  QTimer* timerHint_ = nullptr;
+};
+
+// The wait-panel lines for a request: {upper line, lower line}.
+std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level);
+
+}  // namespace gridwright

@@ -1,0 +1,27 @@
+#include "play/widget_dialog_host.h"
+
+#include "play/message_dialogs.h"
+#include "play/options_dialog.h"
+
+namespace gridwright {
+
+WidgetDialogHost::WidgetDialogHost(QWidget* owner, TimerIntervals intervals)
+    : owner_(owner), intervals_(intervals) {}
+
+void WidgetDialogHost::runOptions(PuzzleOptions& options) {
+  if (!options_) options_ = new Options(owner_, intervals_);
+  options_->Run(options);
+}
+
+void WidgetDialogHost::showMessage(const QString& message) {
+  if (!notCorrect_) notCorrect_ = new NotCorrect(owner_);
+  notCorrect_->setMessage(message);
+  notCorrect_->exec();
+}
+
+void WidgetDialogHost::showFinished() {
+  if (!finished_) finished_ = new Finished(owner_);
+  finished_->exec();
+}
+
+}  // namespace gridwright

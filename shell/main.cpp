@@ -1,0 +1,16 @@
+// Gridwright: makes Sudoku puzzles, lets the user solve them on screen and
+// prints them. The program starts on its start window.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "play/look.h"
+#include "shell/start_up.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+  app.setWindowIcon(gridwright::look::ProgramIcon());
+  gridwright::StartUp startUp;
+  startUp.Main();
+  return app.exec();
+}

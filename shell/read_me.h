@@ -1,0 +1,22 @@
+// The information window: five paragraphs about the program and "Close".
+// Shown modally over the start window; "Close" and the close box hide it.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace gridwright {
+
+class ReadMe : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ReadMe(QWidget* owner);
+  QPushButton* closeButton() const { return command3_; }
+
+ private:
+  QPushButton* command3_;
+};
+
+}  // namespace gridwright

@@ -1,0 +1,119 @@
+#include "shell/start_up.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "making/random_source.h"
+#include "play/look.h"
+#include "play/twips.h"
+#include "shell/main_window.h"
+#include "shell/read_me.h"
+
+namespace gridwright {
+
+namespace {
+
+// The notice about private use (two blanks after "only.") and the maker's
+// one-line notice.
+constexpr const char* kUseNotice =
+    "Free for private use only.  Puzzles made with it may be shared and printed freely.";
+constexpr const char* kMakerNotice = "Made by the Gridwright developers";
+
+}  // namespace
+
+StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
+    : QFrame(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      makeMainWindow_(std::move(makeMainWindow)),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+  if (!makeMainWindow_) {
+    makeMainWindow_ = [intervals] { return MakeMainWindow(RandomSource::FromClock(), intervals); };
+  }
+  setObjectName(QStringLiteral("StartUp"));
+  setWindowIcon(look::ProgramIcon());
+  setFixedSize(Twips(5415), Twips(3585));
+  setFrameStyle(QFrame::Box | QFrame::Plain);  // the thin fixed border
+  setLineWidth(1);
+  look::SetBackground(this, QColor(look::kLightGrey));
+
+  const QString arial = QStringLiteral("Arial");
+  const QString verdana = QStringLiteral("Verdana");
+  look::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Gridwright"),
+                  TwipsRect(0, 120, 5415, 495), look::Font(arial, 21.75, true));
+  look::MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Version 3.1.1"),
+                  TwipsRect(0, 720, 5415, 495), look::Font(arial, 14.25));
+  QLabel* notice = look::MakeLabel(this, QStringLiteral("Label2(1)"), QString::fromUtf8(kUseNotice),
+                                   TwipsRect(120, 1200, 5175, 975), look::Font(verdana, 9.75),
+                                   Qt::AlignLeft | Qt::AlignTop);
+  notice->setWordWrap(true);
+  look::MakeLabel(this, QStringLiteral("Label3"), QString::fromUtf8(kMakerNotice),
+                  TwipsRect(0, 3120, 5415, 255), look::Font(arial, 9.75, true));
+
+  const QFont buttonFont = look::Font(verdana, 9.75);
+  QPushButton* readMe =
+      look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Read Me"),
+                       TwipsRect(360, 2400, 1335, 495), buttonFont);
+  QPushButton* start = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Start"),
+                                        TwipsRect(2040, 2400, 1335, 495), buttonFont);
+  QPushButton* exit = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Exit"),
+                                       TwipsRect(3720, 2400, 1335, 495), buttonFont);
+  connect(readMe, &QPushButton::clicked, this, &StartUp::ReadMeClicked);
+  connect(start, &QPushButton::clicked, this, &StartUp::StartClicked);
+  connect(exit, &QPushButton::clicked, this, &StartUp::ExitClicked);
+
+  // An invisible control that takes the focus, so that no button shows a
+  // focus mark after start and Enter presses nothing.
+  picture1_ = new QWidget(this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setGeometry(TwipsRect(0, 2760, 255, 255));
+  picture1_->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(readMe, start);
+  setTabOrder(start, exit);
+  setTabOrder(exit, picture1_);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(intervals.focusMs);
+  connect(timer1_, &QTimer::timeout, this, &StartUp::Timer1Fired);
+}
+
+StartUp::~StartUp() = default;
+
+void StartUp::setEndProgram(std::function<void()> endProgram) {
+  endProgram_ = std::move(endProgram);
+}
+
+void StartUp::Main() {
+  timer1_->start();
+  // The focus sits on the invisible control from the first paint on; Timer1
+  // puts it back there should the window system have moved it.
+  picture1_->setFocus();
+  look::CentreOnScreen(this);
+  show();
+}
+
+void StartUp::Timer1Fired() {
+  timer1_->stop();
+  picture1_->setFocus();
+}
+
+void StartUp::ReadMeClicked() {
+  if (!readMe_) {
+    readMe_ = new ReadMe(this);
+    look::CentreOnScreen(readMe_);
+  }
+  readMe_->exec();
+}
+
+void StartUp::StartClicked() {
+  if (!mainWindow_) mainWindow_ = makeMainWindow_();
+  mainWindow_->show();
+  hide();
+}
+
+void StartUp::ExitClicked() {
+  if (endProgram_) endProgram_();
+}
+
+}  // namespace gridwright

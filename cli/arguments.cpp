@@ -1,0 +1,223 @@
+#include "arguments.h"
+
+#include <charconv>
+
+#include "diagnostics.h"
+
+namespace gridwright::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
+    "                           [--count N] [--seed S] [--format grid|record]\n"
+    "       gridwright-cli grade [--] [FILE]\n"
+    "       gridwright-cli --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "gridwright-cli: makes Sudoku puzzles, or grades puzzles, many at a time,\n"
+    "with the same puzzle makers and the same grading as the Gridwright program.\n"
+    "\n"
+    "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
+    "                           [--count N] [--seed S] [--format grid|record]\n"
+    "       gridwright-cli grade [--] [FILE]\n"
+    "       gridwright-cli --help | --version\n"
+    "\n"
+    "Options take their value as --name VALUE or --name=VALUE; an option\n"
+    "given twice counts with its last value.\n"
+    "\n"
+    "make  writes N new puzzles to standard output, one a line.\n"
+    "  --level LEVEL    required: easy (29 givens), moderate (27 givens) or\n"
+    "                   difficult (25 givens; 26 when symmetrical).\n"
+    "  --symmetrical    givens symmetrical under a half turn about the centre:\n"
+    "                   cell c is a given exactly when cell 80 - c is.\n"
+    "  --count N        how many puzzles, 1 to 1000000000 (default 1).\n"
+    "  --seed S         a whole number 0 to 18446744073709551615. The same seed\n"
+    "                   with the same options gives the same puzzles every time;\n"
+    "                   --seed S --count 1 gives the first puzzle of\n"
+    "                   --seed S --count N. Without a seed the puzzles come\n"
+    "                   from the clock and differ from run to run.\n"
+    "  --format grid    (default) 81 characters, row by row from the top left:\n"
+    "                   '1'..'9' a given, '.' an empty cell.\n"
+    "  --format record  a puzzle record: the 81 digits of the solution, then the\n"
+    "                   number of givens N, then the N given cells (0..80, row by\n"
+    "                   row from the top left) in ascending order, all separated\n"
+    "                   by single commas.\n"
+    "\n"
+    "grade  grades the puzzles of FILE, or of standard input when FILE is\n"
+    "       missing or \"-\", with the solver of the program's blank-grid entry\n"
+    "       (rules first, trial placements when they get stuck). After \"--\"\n"
+    "       FILE may start with '-'.\n"
+    "  Input: one puzzle a line, either 81 characters ('1'..'9' a given, '.'\n"
+    "  or '0' an empty cell) or a puzzle record as written by make (a line with\n"
+    "  a comma is read as a record; its givens are graded). Blank lines and\n"
+    "  lines starting with '#' are skipped; lines may end in CR LF.\n"
+    "  Output: for each puzzle one line of seven tab-separated columns:\n"
+    "    1  the puzzle: 81 characters, '.' for an empty cell\n"
+    "    2  solved or stuck\n"
+    "    3  FilledCount: cells filled at the end, 0..81\n"
+    "    4  EffortCount: the rule passes the solver made\n"
+    "    5  TrialMark: 4 when the solver fell back to trial placements, else 0\n"
+    "    6  the grade, as the program's window shows it:\n"
+    "         Easy puzzle              solved with 8 passes or fewer\n"
+    "         Moderate difficulty      solved with 9 to 15 passes\n"
+    "         Difficult puzzle         solved with 16 passes or more\n"
+    "         Very difficult puzzle !  solved, but trial placements were needed\n"
+    "         Not possible !           stuck; also for givens that clash\n"
+    "    7  the final grid: 81 digits, '0' for an empty cell: the solution when\n"
+    "       solved, else what the solver left (the givens alone if they clash)\n"
+    "  A malformed line (wrong length, a bad character, a bad record, more\n"
+    "  than 1024 characters) gets one message on standard error,\n"
+    "    gridwright-cli: FILE:LINE: FAULT: \"START OF THE LINE\"\n"
+    "  (FILE is <stdin> for standard input; bytes that are not printable\n"
+    "  ASCII are shown as \\xNN), and grading goes on with the next line.\n"
+    "\n"
+    "When standard error is a terminal and standard output is not, a progress\n"
+    "line on standard error follows runs that last longer than a second.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  everything was made or graded\n"
+    "  1  some input line was malformed (the other lines were graded), or the\n"
+    "     output could not be written\n"
+    "  2  bad arguments, or FILE could not be opened or read\n";
+
+constexpr std::size_t kArgExcerpt = 40;
+
+std::string Quoted(std::string_view arg) { return Excerpt(arg, kArgExcerpt); }
+
+ParseResult<Request> Fail(std::string message) {
+  return ParseResult<Request>::Fail(std::move(message));
+}
+
+// Decimal digits only, no sign; the whole text must be the number.
+template <class T>
+std::optional<T> ReadWholeNumber(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Splits "--name=value" into name and value; other arguments stay whole.
+struct Option {
+  std::string_view name;
+  std::optional<std::string_view> inlineValue;
+};
+
+Option SplitOption(std::string_view arg) {
+  if (arg.starts_with("--")) {
+    const auto eq = arg.find('=');
+    if (eq != std::string_view::npos) return {arg.substr(0, eq), arg.substr(eq + 1)};
+  }
+  return {arg, std::nullopt};
+}
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+ParseResult<Request> ParseMake(std::span<const std::string_view> args) {
+  MakeRequest request;
+  bool levelSeen = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const Option option = SplitOption(args[i]);
+    // Takes the option's value from "--name=value" or from the next argument.
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (option.inlineValue) return option.inlineValue;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    if (option.name == "--symmetrical") {
+      if (option.inlineValue) return Fail("--symmetrical takes no value");
+      request.symmetrical = true;
+    } else if (option.name == "--level") {
+      const auto text = value();
+      if (!text) return Fail("--level needs a value: easy, moderate or difficult");
+      if (*text == "easy") {
+        request.level = kEasy;
+      } else if (*text == "moderate") {
+        request.level = kModerate;
+      } else if (*text == "difficult") {
+        request.level = kDifficult;
+      } else {
+        return Fail("unknown level " + Quoted(*text) + " (easy, moderate or difficult)");
+      }
+      levelSeen = true;
+    } else if (option.name == "--count") {
+      const auto text = value();
+      if (!text) return Fail("--count needs a value");
+      const auto count = ReadWholeNumber<std::int64_t>(*text);
+      if (!count || *count < 1 || *count > kMaxCount) {
+        return Fail("--count must be a whole number from 1 to 1000000000, not " + Quoted(*text));
+      }
+      request.count = *count;
+    } else if (option.name == "--seed") {
+      const auto text = value();
+      if (!text) return Fail("--seed needs a value");
+      const auto seed = ReadWholeNumber<std::uint64_t>(*text);
+      if (!seed) {
+        return Fail("--seed must be a whole number from 0 to 18446744073709551615, not " +
+                    Quoted(*text));
+      }
+      request.seed = *seed;
+    } else if (option.name == "--format") {
+      const auto text = value();
+      if (!text) return Fail("--format needs a value: grid or record");
+      if (*text == "grid") {
+        request.format = OutputFormat::kGrid;
+      } else if (*text == "record") {
+        request.format = OutputFormat::kRecord;
+      } else {
+        return Fail("unknown format " + Quoted(*text) + " (grid or record)");
+      }
+    } else {
+      return Fail("make: unknown argument " + Quoted(args[i]));
+    }
+  }
+  if (!levelSeen) return Fail("make needs --level easy, moderate or difficult");
+  return ParseResult<Request>::Ok(request);
+}
+
+ParseResult<Request> ParseGrade(std::span<const std::string_view> args) {
+  GradeRequest request;
+  bool fileSeen = false;
+  bool optionsEnded = false;
+  for (const std::string_view arg : args) {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+      return Fail("grade: unknown option " + Quoted(arg));
+    }
+    if (fileSeen) return Fail("grade takes at most one FILE, not also " + Quoted(arg));
+    if (arg.empty()) return Fail("grade: FILE must not be empty");
+    fileSeen = true;
+    if (arg != "-") request.file = std::string(arg);
+  }
+  return ParseResult<Request>::Ok(request);
+}
+
+}  // namespace
+
+ParseResult<Request> ParseArguments(std::span<const std::string_view> args) {
+  if (args.empty()) return Fail("a command is needed: make or grade");
+  // Help anywhere wins over every other argument, so "make --help" works.
+  for (const std::string_view arg : args) {
+    if (arg == "--") break;
+    if (IsHelp(arg)) return ParseResult<Request>::Ok(HelpRequest{});
+  }
+  const std::string_view command = args.front();
+  const auto rest = args.subspan(1);
+  if (command == "help") return ParseResult<Request>::Ok(HelpRequest{});
+  if (command == "--version") {
+    if (!rest.empty()) return Fail("--version takes no arguments");
+    return ParseResult<Request>::Ok(VersionRequest{});
+  }
+  if (command == "make") return ParseMake(rest);
+  if (command == "grade") return ParseGrade(rest);
+  return Fail("unknown command " + Quoted(command) + " (make or grade)");
+}
+
+std::string_view UsageText() { return kUsage; }
+std::string_view HelpText() { return kHelp; }
+
+}  // namespace gridwright::cli

@@ -1,0 +1,80 @@
+// gridwright-cli command line: help, version, and every kind of bad argument.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+
+namespace gridwright {
+namespace {
+
+using cli_test::RunCli;
+
+TEST(Arguments, HelpExplainsCommandsOptionsColumnsAndExitStatus) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"-h"},
+                                               {"help"},
+                                               {"make", "--help"},
+                                               {"grade", "--help"},
+                                               {"make", "--level", "nonsense", "--help"}}) {
+    const auto run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << args.front();
+    EXPECT_EQ(run.err, "");
+    for (const char* text :
+         {"make", "grade", "--level", "--symmetrical", "--count", "--seed", "--format", "record",
+          "FilledCount", "EffortCount", "TrialMark", "Easy puzzle", "Moderate difficulty",
+          "Difficult puzzle", "Very difficult puzzle !", "Not possible !", "'#'", "Exit status"}) {
+      EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    }
+  }
+}
+
+TEST(Arguments, VersionNamesTheTool) {
+  const auto run = RunCli({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with("gridwright-cli ")) << run.out;
+}
+
+struct BadArguments {
+  std::vector<std::string> args;
+  const char* fault;  // expected in the message
+};
+
+TEST(Arguments, BadArgumentsGiveUsageAndStatusTwo) {
+  const std::vector<BadArguments> cases = {
+      {{}, "a command is needed"},
+      {{"solve"}, "unknown command \"solve\""},
+      {{"make"}, "make needs --level"},
+      {{"make", "--level"}, "--level needs a value"},
+      {{"make", "--level", "hard"}, "unknown level \"hard\""},
+      {{"make", "--level", "easy", "--count", "0"}, "--count must be"},
+      {{"make", "--level", "easy", "--count", "-3"}, "--count must be"},
+      {{"make", "--level", "easy", "--count", "12x"}, "--count must be"},
+      {{"make", "--level", "easy", "--count", "1000000001"}, "--count must be"},
+      {{"make", "--level", "easy", "--count", "99999999999999999999"}, "--count must be"},
+      {{"make", "--level", "easy", "--seed", "-1"}, "--seed must be"},
+      {{"make", "--level", "easy", "--seed", "18446744073709551616"}, "--seed must be"},
+      {{"make", "--level", "easy", "--seed", ""}, "--seed must be"},
+      {{"make", "--level", "easy", "--format", "csv"}, "unknown format \"csv\""},
+      {{"make", "--level", "easy", "--symmetrical=yes"}, "--symmetrical takes no value"},
+      {{"make", "--level", "easy", "extra"}, "unknown argument \"extra\""},
+      {{"grade", "a.txt", "b.txt"}, "at most one FILE"},
+      {{"grade", "--fast"}, "unknown option \"--fast\""},
+      {{"--version", "make"}, "--version takes no arguments"},
+      {{"\x01\xff" + std::string(300, 'z')}, "unknown command \"\\x01\\xffzzz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const auto run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("gridwright-cli: ")) << run.err;
+    EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Usage: gridwright-cli make --level"), std::string::npos);
+    EXPECT_LT(run.err.size(), 1000u);
+  }
+}
+
+}  // namespace
+}  // namespace gridwright

@@ -1,0 +1,144 @@
+// gridwright-cli make: seeds repeat runs, both output formats read back,
+// and the tool makes exactly what the makers make from the same source.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "engine/grading.h"
+#include "making/makers.h"
+#include "making/puzzle_record.h"
+#include "making/random_source.h"
+
+namespace gridwright {
+namespace {
+
+using cli_test::RunCli;
+using cli_test::SplitLines;
+
+struct MakeCase {
+  const char* level;
+  Level code;
+  bool symmetrical;
+  int givens;
+};
+
+// clang-format off
+const MakeCase kMakeCases[] = {
+    {"easy", kEasy, false, 29},
+    {"moderate", kModerate, false, 27},
+    {"difficult", kDifficult, false, 25},
+    {"easy", kEasy, true, 29},
+    {"moderate", kModerate, true, 27},
+    {"difficult", kDifficult, true, 26},
+};
+// clang-format on
+
+std::vector<std::string> MakeArgs(const MakeCase& c, int count, std::uint64_t seed,
+                                  const char* format) {
+  std::vector<std::string> args = {"make", "--level", c.level, "--format", format};
+  args.insert(args.end(), {"--count", std::to_string(count), "--seed", std::to_string(seed)});
+  if (c.symmetrical) args.push_back("--symmetrical");
+  return args;
+}
+
+// The same run in this process: one Replay source, a fresh state per puzzle.
+std::vector<PuzzleRecord> MakeInProcess(const MakeCase& c, int count, std::uint64_t seed) {
+  RandomSource random = RandomSource::Replay(seed);
+  std::vector<PuzzleRecord> records;
+  for (int i = 0; i < count; ++i) {
+    SolveState state;
+    GivenMask givens{};
+    if (c.symmetrical) {
+      MakeSymmetricalPuzzle(state, givens, c.code, random);
+    } else {
+      MakePlainPuzzle(state, givens, c.code, random);
+    }
+    records.push_back({state.grid, givens});
+  }
+  return records;
+}
+
+std::string GridLine(const PuzzleRecord& record) {
+  std::string line;
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    line += record.givens[c] ? static_cast<char>('0' + record.grid[c]) : '.';
+  }
+  return line;
+}
+
+TEST(MakeCommand, BothFormatsReadBackAndMatchTheMakersRunFromTheSameSeed) {
+  constexpr int kCount = 3;
+  constexpr std::uint64_t kSeed = 11;
+  for (const MakeCase& c : kMakeCases) {
+    SCOPED_TRACE(std::string(c.level) + (c.symmetrical ? " symmetrical" : " plain"));
+    const auto grids = RunCli(MakeArgs(c, kCount, kSeed, "grid"));
+    const auto records = RunCli(MakeArgs(c, kCount, kSeed, "record"));
+    EXPECT_EQ(grids.status, 0);
+    EXPECT_EQ(records.status, 0);
+    EXPECT_EQ(grids.err + records.err, "");
+    const auto gridLines = SplitLines(grids.out);
+    const auto recordLines = SplitLines(records.out);
+    const auto expected = MakeInProcess(c, kCount, kSeed);
+    ASSERT_EQ(gridLines.size(), static_cast<std::size_t>(kCount));
+    ASSERT_EQ(recordLines.size(), static_cast<std::size_t>(kCount));
+
+    for (int i = 0; i < kCount; ++i) {
+      const auto record = ReadPuzzleRecord(recordLines[i]);
+      ASSERT_TRUE(record.ok()) << record.error() << "\n" << recordLines[i];
+      EXPECT_EQ(record.value().grid, expected[i].grid);
+      EXPECT_EQ(record.value().givens, expected[i].givens);
+      EXPECT_EQ(gridLines[i], GridLine(expected[i]));
+
+      const auto typed = ParseGridLine(gridLines[i]);
+      ASSERT_TRUE(typed.ok()) << typed.error();
+      int givens = 0;
+      for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        givens += record.value().givens[cell];
+        if (c.symmetrical) {
+          EXPECT_EQ(record.value().givens[cell], record.value().givens[80 - cell]) << cell;
+        }
+      }
+      EXPECT_EQ(givens, c.givens);
+    }
+  }
+}
+
+TEST(MakeCommand, SameSeedRepeatsTheRunAndARunHasNoRepeats) {
+  const std::vector<std::string> args = {"make", "--level", "easy", "--count", "5", "--seed", "7"};
+  const auto first = RunCli(args);
+  const auto second = RunCli(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.out, second.out);
+  const auto lines = SplitLines(first.out);
+  EXPECT_EQ(lines.size(), 5u);
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 5u);
+
+  // --count 1 replays the first puzzle of a longer run; another seed differs.
+  const auto one = RunCli({"make", "--level=easy", "--seed=7"});
+  EXPECT_EQ(one.out, lines.front() + "\n");
+  const auto other = RunCli({"make", "--level", "easy", "--seed", "8"});
+  EXPECT_NE(other.out, one.out);
+}
+
+TEST(MakeCommand, SeedTakesTheWholeUnsignedRange) {
+  for (const char* seed : {"0", "18446744073709551615"}) {
+    const auto run = RunCli({"make", "--level", "moderate", "--seed", seed});
+    EXPECT_EQ(run.status, 0) << seed << ": " << run.err;
+    EXPECT_EQ(SplitLines(run.out).size(), 1u);
+  }
+}
+
+TEST(MakeCommand, WithoutSeedRunsDiffer) {
+  const std::vector<std::string> args = {"make", "--level", "difficult", "--count", "2"};
+  const auto first = RunCli(args);
+  const auto second = RunCli(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(SplitLines(first.out).size(), 2u);
+  EXPECT_NE(first.out, second.out);
+}
+
+}  // namespace
+}  // namespace gridwright

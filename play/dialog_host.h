@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "making/makers.h"
+#include "print/printer_session.h"
 
 namespace gridwright {
 
@@ -18,6 +19,9 @@ class DialogHost {
   virtual void showMessage(const QString& message) = 0;
   // Shows the Finished congratulation modally.
   virtual void showFinished() = 0;
+  // Shows PrintOptions modally, opening with only " Print Puzzle" ticked;
+  // returns what to print (0 nothing, 1 puzzle, 2 solution, 3 both).
+  virtual PrintChoice runPrintOptions() = 0;
 };
 
 }  // namespace gridwright

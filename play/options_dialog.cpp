@@ -98,6 +98,14 @@ void Options::LevelClicked() {
   command1_->setFocus();
 }
 
+void Options::setPrintEmptyGrid(std::function<void()> printEmptyGrid) {
+  printEmptyGrid_ = std::move(printEmptyGrid);
+}
+
+void Options::PrintEmptyGrid() {
+  if (printEmptyGrid_) printEmptyGrid_();
+}
+
 void Options::BlankGridClicked() { check1_->setEnabled(false); }
 
 void Options::Timer1Fired() {

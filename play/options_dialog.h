@@ -36,8 +36,10 @@ class Options : public QDialog {
   void Timer1Fired();
   void OkClicked();
   void CancelClicked();
-  // Ctrl+P while " Blank grid" is selected.
+  // Ctrl+P while " Blank grid" is selected: runs what setPrintEmptyGrid
+  // gave; the dialog stays open and unchanged.
   void PrintEmptyGrid();
+  void setPrintEmptyGrid(std::function<void()> printEmptyGrid);
 
   QRadioButton* blankGridOption() const { return option4_; }
   QRadioButton* easyOption() const { return option1_; }
@@ -56,6 +58,7 @@ class Options : public QDialog {
  private:
   PuzzleOptions* options_ = nullptr;
   bool opened_ = false;
+  std::function<void()> printEmptyGrid_;
   QRadioButton* option1_;
   QRadioButton* option2_;
   QRadioButton* option3_;

@@ -22,19 +22,7 @@ void Sudoku3::FinishBlankEntry() {}
 // Arrives with blank-grid grading: solve the typed givens and name the grade.
 void Sudoku3::GradeTypedGrid() {}
 
-// Arrives with picture copy: the puzzle as a picture on the clipboard.
-void Sudoku3::CopyPuzzlePicture() {}
-
-// Arrives with picture copy: the solution as a picture on the clipboard.
-void Sudoku3::CopySolutionPicture() {}
-
 // Arrives with the puzzle record export: a typed grid as a one-line record.
 void Sudoku3::PuzzleRecordExport() {}
-
-// Arrives with printing: ask what to print, choose the printer, print.
-void Sudoku3::PrintRequest() {}
-
-// Arrives with printing: print an empty grid.
-void Options::PrintEmptyGrid() {}
 
 }  // namespace gridwright

@@ -18,6 +18,7 @@
 #include "play/sound_cue_player.h"
 #include "play/twips.h"
 #include "play/widget_dialog_host.h"
+#include "print/printer_session.h"
 
 namespace gridwright {
 
@@ -64,7 +65,12 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   setWindowIcon(look::ProgramIcon());
   setFont(look::Font(QStringLiteral("Times New Roman"), 14.25));
   resize(Twips(6045), Twips(5835));
-  if (!dialogs_) dialogs_ = std::make_unique<WidgetDialogHost>(this, intervals_);
+  if (!dialogs_) {
+    auto host = std::make_unique<WidgetDialogHost>(this, intervals_);
+    host->setPrintEmptyGrid([this](QWidget* dialog) { PrintBlankGrid(dialog); });
+    dialogs_ = std::move(host);
+  }
+  printer_ = std::make_unique<PrinterSession>();
   cues_ = new SoundCuePlayer(this);
   // The audio output opens once the window is up, not during start-up.
   QTimer::singleShot(0, cues_, &SoundCuePlayer::Prepare);

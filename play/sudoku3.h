@@ -34,6 +34,7 @@ class QTimer;
 
 namespace gridwright {
 
+class PrinterSession;
 class SoundCuePlayer;
 
 // Text colour of an entry box: blue for the player's digits, red for wrong
@@ -132,6 +133,17 @@ class Sudoku3 : public QWidget {
   virtual void CopySolutionPicture();  // Ctrl+D
   virtual void PuzzleRecordExport();   // Ctrl+E
   void PrintRequest();
+  // Ctrl+P in Options: the empty grid on the current printer; `dialog` owns
+  // the print dialog and the busy pointer.
+  void PrintBlankGrid(QWidget* dialog);
+  // The captions of the shown display labels (givens, hints, typed givens),
+  // empty where the entry box shows: what the printed puzzle and its
+  // picture hold. The player's own entries are never part of it.
+  std::array<QString, 81> PuzzleCellTexts() const;
+
+  // The program's current printer and its print dialogs, for the whole run.
+  PrinterSession& printerSession() const { return *printer_; }
+  void setPrinterSession(std::unique_ptr<PrinterSession> session);
 
   void PlaySoundCue(const QString& name);
 
@@ -161,6 +173,7 @@ class Sudoku3 : public QWidget {
   PlayState play_;
   TimerIntervals intervals_;
   std::unique_ptr<DialogHost> dialogs_;
+  std::unique_ptr<PrinterSession> printer_;
   std::function<void()> endProgram_;
   bool ending_ = false;
   SoundCuePlayer* cues_;

@@ -2,6 +2,7 @@
 
 #include "play/message_dialogs.h"
 #include "play/options_dialog.h"
+#include "play/print_options.h"
 
 namespace gridwright {
 
@@ -9,7 +10,12 @@ WidgetDialogHost::WidgetDialogHost(QWidget* owner, TimerIntervals intervals)
     : owner_(owner), intervals_(intervals) {}
 
 void WidgetDialogHost::runOptions(PuzzleOptions& options) {
-  if (!options_) options_ = new Options(owner_, intervals_);
+  if (!options_) {
+    options_ = new Options(owner_, intervals_);
+    options_->setPrintEmptyGrid([this] {
+      if (printEmptyGrid_) printEmptyGrid_(options_);
+    });
+  }
   options_->Run(options);
 }
 
@@ -17,6 +23,15 @@ void WidgetDialogHost::showMessage(const QString& message) {
   if (!notCorrect_) notCorrect_ = new NotCorrect(owner_);
   notCorrect_->setMessage(message);
   notCorrect_->exec();
+}
+
+PrintChoice WidgetDialogHost::runPrintOptions() {
+  if (!printOptions_) printOptions_ = new PrintOptions(owner_, intervals_);
+  return printOptions_->Run();
+}
+
+void WidgetDialogHost::setPrintEmptyGrid(std::function<void(QWidget* dialog)> printEmptyGrid) {
+  printEmptyGrid_ = std::move(printEmptyGrid);
 }
 
 void WidgetDialogHost::showFinished() {

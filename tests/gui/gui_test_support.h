@@ -30,6 +30,13 @@ class AnsweringDialogHost : public DialogHost {
   }
   void showMessage(const QString& message) override { messages << message; }
   void showFinished() override { ++finishedShown; }
+  // What PrintOptions answers; 0 prints nothing.
+  PrintChoice printChoice = 0;
+  int printOptionsRuns = 0;
+  PrintChoice runPrintOptions() override {
+    ++printOptionsRuns;
+    return printChoice;
+  }
 };
 
 // What OK writes for a level choice.

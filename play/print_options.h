@@ -1,0 +1,53 @@
+// The PrintOptions dialog: what "Print" is to print. Every request opens
+// with only " Print Puzzle" ticked; OK sums the ticks into a PrintChoice
+// (1 puzzle page, 2 solution page, 3 both), Cancel leaves it 0. Created on
+// first use and afterwards only hidden.
+#pragma once
+
+#include <QDialog>
+
+#include "play/timer_intervals.h"
+#include "print/printer_session.h"
+
+class QCheckBox;
+class QPushButton;
+class QTimer;
+
+namespace gridwright {
+
+class PrintOptions : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit PrintOptions(QWidget* owner, TimerIntervals intervals = {});
+
+  // Ticks " Print Puzzle", unticks " Print Solution", enables both and arms
+  // Timer1; Run then shows the dialog modally and returns the choice.
+  void Prepare();
+  PrintChoice Run();
+
+  void Timer1Fired();  // resets the choice and puts the focus on OK
+  void OkClicked();
+  void CancelClicked();
+
+  PrintChoice printChoice() const { return printChoice_; }
+  QCheckBox* puzzleBox() const { return check1_; }
+  QCheckBox* solutionBox() const { return check2_; }
+  QPushButton* okButton() const { return command1_; }
+  QPushButton* cancelButton() const { return command2_; }
+  QTimer* timer1() const { return timer1_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  PrintChoice printChoice_ = 0;
+  QCheckBox* check1_;
+  QCheckBox* check2_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+  QTimer* timer1_;
+};
+
+}  // namespace gridwright

@@ -1,0 +1,49 @@
+// The main window's printing and picture copy: "Print" asks what to print
+// and hands the pages to the program's printer session; Ctrl+P in Options
+// prints an empty grid; Ctrl+C and Ctrl+D put a picture of the puzzle or of
+// its solution on the clipboard. A failure after the user confirmed a print
+// dialog comes back as one sentence, shown in the message dialog.
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "play/sudoku3.h"
+#include "print/board_picture.h"
+#include "print/printer_session.h"
+
+namespace gridwright {
+
+std::array<QString, 81> Sudoku3::PuzzleCellTexts() const {
+  std::array<QString, 81> texts;
+  for (CellIndex i = 0; i < 81; ++i) {
+    // isHidden, not isVisible: the window itself may be hidden.
+    if (!box_[i]->isHidden()) texts[i] = box_[i]->text();
+  }
+  return texts;
+}
+
+void Sudoku3::setPrinterSession(std::unique_ptr<PrinterSession> session) {
+  printer_ = std::move(session);
+}
+
+void Sudoku3::PrintRequest() {
+  const PrintChoice choice = dialogs_->runPrintOptions();
+  if (choice <= 0) return;
+  const PrintOutcome outcome =
+      printer_->PrintBoard(this, choice, PuzzleCellTexts(), SolutionCellTexts(state_.grid));
+  if (!outcome.failure.isEmpty()) dialogs_->showMessage(outcome.failure);
+}
+
+void Sudoku3::PrintBlankGrid(QWidget* dialog) {
+  const PrintOutcome outcome = printer_->PrintBlankGrid(dialog);
+  if (!outcome.failure.isEmpty()) dialogs_->showMessage(outcome.failure);
+}
+
+void Sudoku3::CopyPuzzlePicture() {
+  CopyBoardPicture(*QGuiApplication::clipboard(), PuzzleCellTexts());
+}
+
+void Sudoku3::CopySolutionPicture() {
+  CopyBoardPicture(*QGuiApplication::clipboard(), SolutionCellTexts(state_.grid));
+}
+
+}  // namespace gridwright

@@ -382,7 +382,10 @@ class Engine {
           for (unsigned p = setAt.of[d]; p != 0; p &= p - 1) {
             CellIndex x = cells[std::countr_zero(p)];
             if (s_.grid[x] != 0 || (s_.candidates[x] & bit) == 0) continue;
-            if (boxHas_[kUnits.boxOf[x]] & bit) {
+            if (agree_) {
+              ++spots;  // nothing blocks a set entry once the table agrees
+              spot = x;
+            } else if (boxHas_[kUnits.boxOf[x]] & bit) {
               Strike(d, kUnits.box[kUnits.boxOf[x]]);
             } else if (crossHas[crossOf[x]] & bit) {
               Strike(d, crossCells[crossOf[x]]);
@@ -394,6 +397,7 @@ class Engine {
           if (spots == 1) Place(spot, d, placeUnits);
         }
       }
+      agree_ = true;
     } while (s_.filledCount > start && s_.filledCount <= 80);
   }
 
@@ -467,6 +471,13 @@ class Engine {
   // undo, which writes back entries that were set when it began; so a table
   // with no set entry stays so, and the candidate rules can be skipped.
   bool anyCandidate_ = false;
+  // Set after a complete row or column single pass: from then on no set
+  // entry of an empty cell names a digit that stands in the cell's row,
+  // column or box. The pass strikes every such entry it meets, each of its
+  // placements strikes the placed digit from all three units, and every
+  // later placement, strike and undo keeps it so. The line walks then need
+  // no box or crossing-line test.
+  bool agree_ = false;
   static constexpr std::uint32_t kAllUnits = (1u << 27) - 1;
   PositionMasks positions_[27];
   std::uint32_t stale_ = kAllUnits;

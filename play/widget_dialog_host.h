@@ -39,9 +39,9 @@ class WidgetDialogHost : public DialogHost {
  private:
   QWidget* owner_;
   TimerIntervals intervals_;
-  Options* options_ = nullptr;        // owned by owner_
-  NotCorrect* notCorrect_ = nullptr;  // owned by owner_
-  Finished* finished_ = nullptr;      // owned by owner_
+  Options* options_ = nullptr;            // owned by owner_
+  NotCorrect* notCorrect_ = nullptr;      // owned by owner_
+  Finished* finished_ = nullptr;          // owned by owner_
   PrintOptions* printOptions_ = nullptr;  // owned by owner_
   std::function<void(QWidget*)> printEmptyGrid_;
 };

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Gridwright and runs every test.
+#
+#   1. scripts/setup.sh installs the Debian packages that are missing.
+#   2. A sanitizer tree (AddressSanitizer + UndefinedBehaviorSanitizer, no GUI, no
+#      benchmarks) is built in build-asan/ and its engine, making and batch-tool
+#      tests run there.
+#   3. The normal Release tree is built in build/, the desktop test services
+#      (scripts/test-services.sh: virtual display, print server, sound sink) are
+#      started, and all tests run. ctest's summary of this run is the last output.
+#
+# The exit status is non-zero when a build fails or a test fails in either run.
+# Extra arguments go to the last ctest run (for example: scripts/test.sh -R Solve).
+#
+# Environment knobs:
+#   GRIDWRIGHT_BUILD_DIR, GRIDWRIGHT_ASAN_BUILD_DIR   build trees (default build/, build-asan/)
+#   GRIDWRIGHT_JOBS                                   parallel build jobs (default: nproc)
+#   GRIDWRIGHT_SANITIZER_RUN=0                        skip the sanitizer tree
+set -uo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root" || exit 1
+
+build_dir=${GRIDWRIGHT_BUILD_DIR:-$root/build}
+asan_dir=${GRIDWRIGHT_ASAN_BUILD_DIR:-$root/build-asan}
+jobs=${GRIDWRIGHT_JOBS:-$(nproc)}
+test_timeout=600 # seconds, for any test that sets no TIMEOUT of its own
+
+# Configures a tree unless it is already configured; Ninja when installed.
+configure() {
+  local dir=$1
+  shift
+  local generator=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+  fi
+  cmake -S "$root" -B "$dir" "${generator[@]}" "$@"
+}
+
+build() {
+  configure "$@" && cmake --build "$1" -j "$jobs"
+}
+
+"$root/scripts/setup.sh" || { echo "scripts/setup.sh failed" >&2; exit 1; }
+
+# Test environment: never the user's own desktop, Qt offscreen unless a test picks
+# the virtual display, a private runtime folder.
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+runtime_dir=$(mktemp -d "${TMPDIR:-/tmp}/gridwright-runtime.XXXXXX") || exit 1
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR=$runtime_dir
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+
+cleanup() {
+  if declare -F stop_test_services >/dev/null; then
+    stop_test_services >/dev/null 2>&1 || true
+  fi
+  rm -rf "$runtime_dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+sanitizer_status=0
+if [ "${GRIDWRIGHT_SANITIZER_RUN:-1}" != 0 ]; then
+  echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) in $asan_dir"
+  if build "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWRIGHT_SANITIZE=ON \
+       -DGRIDWRIGHT_GUI=OFF -DGRIDWRIGHT_BENCH=OFF; then
+    ctest --test-dir "$asan_dir" --label-exclude style --output-on-failure --no-tests=error \
+      --timeout "$test_timeout" -j "$jobs"
+    sanitizer_status=$?
+  else
+    echo "Sanitizer build failed" >&2
+    sanitizer_status=1
+  fi
+  if [ $sanitizer_status -ne 0 ]; then
+    echo "== Sanitizer tests FAILED; the run below still goes on, and the exit status will be non-zero" >&2
+  fi
+fi
+
+echo "== Release build in $build_dir"
+build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDWRIGHT_SANITIZE=OFF -DGRIDWRIGHT_GUI=ON \
+  -DGRIDWRIGHT_BENCH=ON || { echo "Build failed" >&2; exit 1; }
+
+if [ -f "$root/scripts/test-services.sh" ]; then
+  echo "== Starting test services"
+  # shellcheck source=/dev/null
+  source "$root/scripts/test-services.sh" || echo "Some test services did not start" >&2
+fi
+
+echo "== Tests"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --timeout "$test_timeout" "$@"
+main_status=$?
+
+if [ $main_status -ne 0 ]; then exit $main_status; fi
+exit $sanitizer_status

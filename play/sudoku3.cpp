@@ -408,7 +408,10 @@ void Sudoku3::TimerCheckFired() {
   const int filled = state_.filledCount;
   if (filled == kCellCount || filled > play_.givenCount || filled > play_.typedGivenCount) {
     command2_->setEnabled(true);
-    if (filled == kCellCount && !play_.autoCheckDone) {
+    // The first full board gets the automatic check, but not while givens
+    // are being typed: Grid then holds no solution of this board, and red
+    // marks would turn into givens for the export.
+    if (filled == kCellCount && !play_.autoCheckDone && !play_.blankEntryMode) {
       CheckEntries();
       play_.autoCheckDone = true;
     }

@@ -115,10 +115,8 @@ class Sudoku3 : public QWidget {
   void BlankCellLabel(CellIndex c);
   void MoveFocus(CellIndex i, int qtKey);
 
-  // Checking, hints, blank-grid entry and grading. CheckEntries,
-  // CheckGridRules, GiveHint, FinishBlankEntry and GradeTypedGrid, like the
-  // copy, export and print operations below, still have empty bodies: see
-  // pending_operations.cpp for what each one is waiting for.
+  // Checking (checking.cpp), hints (hints.cpp), blank-grid entry and
+  // grading (blank_entry.cpp).
   void CountFilledCells();
   void CheckEntries();
   void CheckGridRules();

@@ -194,11 +194,6 @@ void Sudoku3::BuildButtonsAndPanels() {
   for (QLabel* line : {label4_, label5_}) line->setForegroundRole(QPalette::WindowText);
   waitBox_->hide();
 
-  copyBox_ = new QWidget(this);
-  copyBox_->setObjectName(QStringLiteral("CopyBox"));
-  copyBox_->setGeometry(TwipsRect(0, 0, 360, 360));
-  copyBox_->hide();
-
   for (QPushButton* button : {command1_, command2_, command3_, command4_, command5_, command6_})
     button->setAutoDefault(true);  // Enter presses the focused button
   connect(command1_, &QPushButton::clicked, this, &Sudoku3::MakePuzzleClicked);

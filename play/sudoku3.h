@@ -190,7 +190,6 @@ class Sudoku3 : public QWidget {
   QFrame* waitBox_ = nullptr;
   QLabel* label4_ = nullptr;
   QLabel* label5_ = nullptr;
-  QWidget* copyBox_ = nullptr;
   QTimer* timerMakePuzzle_ = nullptr;
   QTimer* timerCheck_ = nullptr;
   QTimer* timerHint_ = nullptr;

@@ -89,7 +89,6 @@ const Control kControls[] = {
     {"Sudoku3", "WaitBox", 1680, 1440, 2730, 1575, nullptr, nullptr, 0, false},
     {"Sudoku3", "Label4", 0, 240, 2700, 375, "Making up puzzle", "Comic Sans MS", 12, false},
     {"Sudoku3", "Label5", 180, 720, 2340, 615, "Please wait.", "Comic Sans MS", 12, false},
-    {"Sudoku3", "CopyBox", 0, 0, 360, 360, nullptr, nullptr, 0, false},
     // Options dialog.
     {"Options", "Option4", 240, 180, 1575, 375, " Blank grid", "Comic Sans MS", 12, false},
     {"Options", "Option1", 240, 600, 975, 375, " Easy", "Comic Sans MS", 12, false},
@@ -262,7 +261,6 @@ TEST_F(LayoutTest, MainWindowOpensWithOnlyMakePuzzleEnabled) {
   EXPECT_FALSE(main_->printButton()->isEnabled());
   EXPECT_FALSE(main_->blankEntryPanel()->isVisible());
   EXPECT_FALSE(main_->waitBox()->isVisible());
-  EXPECT_FALSE(main_->findChild<QWidget*>("CopyBox")->isVisible());
   for (CellIndex i = 0; i < 81; ++i) {
     EXPECT_TRUE(main_->entryBox(i)->isVisible());
     EXPECT_FALSE(main_->entryBox(i)->isEnabled());

@@ -57,6 +57,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
   label->setGeometry(geometry);
   label->setFont(font);
   label->setAlignment(alignment);
+  label->setTextFormat(Qt::PlainText);  // captions are never markup
   return label;
 }
 

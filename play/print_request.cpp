@@ -27,7 +27,7 @@ void Sudoku3::setPrinterSession(std::unique_ptr<PrinterSession> session) {
 
 void Sudoku3::PrintRequest() {
   const PrintChoice choice = dialogs_->runPrintOptions();
-  if (choice <= 0) return;
+  if (ending_ || choice <= 0) return;  // ending: the window closed meanwhile
   const PrintOutcome outcome =
       printer_->PrintBoard(this, choice, PuzzleCellTexts(), SolutionCellTexts(state_.grid));
   if (!outcome.failure.isEmpty()) dialogs_->showMessage(outcome.failure);

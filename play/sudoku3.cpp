@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -251,6 +252,13 @@ void Sudoku3::SetLabelInk(CellIndex i, LabelInk ink) {
 // ---------------------------------------------------------------- keyboard
 
 bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
+  // The middle button pastes the X selection into a line edit: characters
+  // reach an entry box only through the filter below.
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      CellOfEntryBox(watched) >= 0) {
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
@@ -277,6 +285,9 @@ bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
   // window; only the entry box itself applies the cell rules.
   const CellIndex cell = CellOfEntryBox(watched);
   if (cell < 0) return false;
+  // Paste and cut by keys that type no character (Shift+Insert,
+  // Shift+Delete) would change the box past the filter.
+  if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut)) return true;
   if (code != 0) return !CharacterTyped(cell, code);
   if (ArrowStep(key.key()) != 0) MoveFocus(cell, key.key());
   return false;  // the key goes on to the box as usual

@@ -159,12 +159,16 @@ QString PrinterSession::PdfFileFor(PageKind kind, bool afterPuzzle) const {
   if (NamesFolder(pdfTarget_)) {
     return QDir(pdfTarget_).filePath(PageFileStem(kind) + QStringLiteral(".pdf"));
   }
-  if (kind == PageKind::kSolution && afterPuzzle) {
-    const QFileInfo named(pdfTarget_);
-    const QString suffix = named.suffix().isEmpty() ? QString() : QLatin1Char('.') + named.suffix();
-    return named.dir().filePath(named.completeBaseName() + QStringLiteral("-solution") + suffix);
-  }
-  return pdfTarget_;
+  // Pages other than the one the file was named for go beside it, so that
+  // none overwrites another: the solution after its puzzle, and the empty
+  // grid always.
+  QString besideMark;
+  if (kind == PageKind::kSolution && afterPuzzle) besideMark = QStringLiteral("-solution");
+  if (kind == PageKind::kEmptyGrid) besideMark = QStringLiteral("-grid");
+  if (besideMark.isEmpty()) return pdfTarget_;
+  const QFileInfo named(pdfTarget_);
+  const QString suffix = named.suffix().isEmpty() ? QString() : QLatin1Char('.') + named.suffix();
+  return named.dir().filePath(named.completeBaseName() + besideMark + suffix);
 }
 
 QString PrinterSession::PrintPage(PageKind kind, const CellTexts& texts, bool afterPuzzle) {
@@ -173,13 +177,12 @@ QString PrinterSession::PrintPage(PageKind kind, const CellTexts& texts, bool af
   QString file;
   if (toFile) {
     file = PdfFileFor(kind, afterPuzzle);
-    if (file.isEmpty()) return QStringLiteral("No printer has been chosen yet.");
+    if (file.isEmpty()) return QStringLiteral("No printer chosen !");
     printer.setOutputFileName(file);
   }
+  // Short enough for the one line of the window's message dialog.
   const QString failure =
-      toFile
-          ? QStringLiteral("The page could not be saved as %1.").arg(QDir::toNativeSeparators(file))
-          : QStringLiteral("The printer %1 did not print the page.").arg(printer.printerName());
+      toFile ? QStringLiteral("File not saved !") : QStringLiteral("Not printed !");
 
   printer.setDocName(DocumentName(kind));
   QPainter painter;

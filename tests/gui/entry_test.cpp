@@ -428,6 +428,14 @@ TEST(CellEntryTest, ControlShortcutsRunTheirOperationAndNeverReachTheEntryBox) {
   clipboard->setText(QStringLiteral("9"));
   QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);  // paste: discarded
   EXPECT_EQ(entry->text(), QStringLiteral("7"));
+  // Paste and cut by keys that type no character, and the middle button.
+  clipboard->setText(QStringLiteral("a"));
+  clipboard->setText(QStringLiteral("a"), QClipboard::Selection);
+  entry->selectAll();
+  QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClick(entry, Qt::Key_Delete, Qt::ShiftModifier);
+  QTest::mouseClick(entry, Qt::MiddleButton);
+  EXPECT_EQ(entry->text(), QStringLiteral("7"));
   EXPECT_EQ(board.dialogs->optionsRuns, 0);
 }
 

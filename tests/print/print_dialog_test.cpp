@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -124,6 +125,26 @@ TEST_F(PrintDialogTest, BusyPointerOnTheOwnerWhilePrintingThenItsOwnAgain) {
   EXPECT_EQ(owner_.cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(PrintDialogTest, EmptyGridBesideANamedFileLeavesThatFileAlone) {
+  const QString named = Path(QStringLiteral("mypuzzle.pdf"));
+  script_.answer = ChoosePdf(named);
+  ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
+  PrintBoth();
+  const QByteArray puzzleBytes = [&] {
+    QFile f(named);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(puzzleBytes.isEmpty());
+
+  const PrintOutcome outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_EQ(outcome.jobsEnded, 1);
+  EXPECT_EQ(FilesIn(folder_.path()),
+            (QStringList{"mypuzzle-grid.pdf", "mypuzzle-solution.pdf", "mypuzzle.pdf"}));
+  QFile f(named);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), puzzleBytes);
+}
+
 TEST_F(PrintDialogTest, EmptyGridDialogOnlyConfirmsAndPrintsOnTheCurrentPrinter) {
   script_.answer = ChoosePdf(folder_.path());
   ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
@@ -182,9 +203,8 @@ TEST_F(PrintDialogTest, FailureAfterConfirmIsReportedInOneSentence) {
   };
   const QString missing = Path(QStringLiteral("missing/board.pdf"));
   const FailureCase cases[] = {
-      {"file in a missing folder", missing,
-       QStringLiteral("The page could not be saved as %1.").arg(missing)},
-      {"PDF output with no file", QString(), QStringLiteral("No printer has been chosen yet.")},
+      {"file in a missing folder", missing, QStringLiteral("File not saved !")},
+      {"PDF output with no file", QString(), QStringLiteral("No printer chosen !")},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);

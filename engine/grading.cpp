@@ -6,28 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "grid_rules.h"
+
 namespace gridwright {
 namespace {
-
-constexpr int BoxNumber(CellIndex c) { return 3 * (c / 27) + (c % 9) / 3; }
-
-// Whether any digit stands twice in a row, a column or a box.
-bool HasClash(const Grid& grid) {
-  std::uint16_t rows[9] = {}, columns[9] = {}, boxes[9] = {};
-  for (CellIndex c = 0; c < 81; ++c) {
-    int d = grid[c];
-    if (d == 0) continue;
-    auto bit = static_cast<std::uint16_t>(1u << d);
-    std::uint16_t& r = rows[c / 9];
-    std::uint16_t& k = columns[c % 9];
-    std::uint16_t& b = boxes[BoxNumber(c)];
-    if ((r | k | b) & bit) return true;
-    r |= bit;
-    k |= bit;
-    b |= bit;
-  }
-  return false;
-}
 
 // The 20 other cells that share a row, a column or a box with each cell.
 struct PeerTable {
@@ -36,7 +18,7 @@ struct PeerTable {
     for (CellIndex c = 0; c < 81; ++c) {
       int n = 0;
       for (CellIndex x = 0; x < 81; ++x) {
-        if (x != c && (x / 9 == c / 9 || x % 9 == c % 9 || BoxNumber(x) == BoxNumber(c))) {
+        if (x != c && (x / 9 == c / 9 || x % 9 == c % 9 || BoxOf(x) == BoxOf(c))) {
           peers[c][n++] = x;
         }
       }
@@ -259,7 +241,7 @@ GradeOutcome GradeTypedGrid(const TypedGrid& typed, SolveState& s) {
 
   // Givens that break the Sudoku rule cannot be a puzzle: solving around the
   // clash would report a broken grid as solved.
-  if (anyUnknown || HasClash(s.grid)) {
+  if (anyUnknown || FindRepeat(s.grid)) {
     s.effortCount = 0;
     return {Grade::kNotPossible, typedCount};
   }

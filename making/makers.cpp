@@ -14,6 +14,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "engine/grid_rules.h"
+
 namespace gridwright {
 
 namespace {
@@ -32,8 +34,6 @@ constexpr CellIndex kCentreCell = 40;
 using DigitBits = std::uint16_t;  // bit d set: digit d placed in the unit
 constexpr DigitBits kAllDigits = 0x3FE;
 
-constexpr int BoxNumber(int row, int column) { return 3 * (row / 3) + column / 3; }
-
 }  // namespace
 
 void MakeCompleteGrid(Grid& grid, RandomSource& random) {
@@ -46,7 +46,7 @@ void MakeCompleteGrid(Grid& grid, RandomSource& random) {
     for (CellIndex c = 0; c < kCellCount && !abandoned; ++c) {
       const int row = c / 9;
       const int column = c % 9;
-      const int box = BoxNumber(row, column);
+      const int box = BoxOf(c);
       const unsigned taken = rowDigits[row] | columnDigits[column] | boxDigits[box];
       if (taken == kAllDigits) {
         // No digit fits: the cell still takes its 100 draws, which move the

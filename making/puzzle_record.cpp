@@ -9,7 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "engine/grid_rules.h"
 
 namespace gridwright {
 
@@ -74,39 +77,10 @@ std::string RangeFault(std::string_view field, std::size_t index, const std::str
 // The first repeated digit of a complete grid, row by row, then column by
 // column, then box by box; "" when every unit holds each digit once.
 std::string RuleFault(const Grid& grid) {
-  struct Unit {
-    const char* name;
-    std::array<CellIndex, 9> cells;
-  };
-  std::vector<Unit> units;
-  for (int r = 0; r < 9; ++r) {
-    Unit u{"row", {}};
-    for (int k = 0; k < 9; ++k) u.cells[k] = 9 * r + k;
-    units.push_back(u);
-  }
-  for (int k = 0; k < 9; ++k) {
-    Unit u{"column", {}};
-    for (int r = 0; r < 9; ++r) u.cells[r] = k + 9 * r;
-    units.push_back(u);
-  }
-  for (CellIndex start : kBoxStarts) {
-    Unit u{"box", {}};
-    for (int i = 0; i < 9; ++i) u.cells[i] = start + kBoxOffsets[i];
-    units.push_back(u);
-  }
-  for (const Unit& u : units) {
-    std::array<CellIndex, 10> seenAt;
-    seenAt.fill(-1);
-    for (CellIndex c : u.cells) {
-      const int d = grid[c];
-      if (seenAt[d] >= 0) {
-        return "digit " + std::to_string(d) + " twice in a " + u.name + ": cells " +
-               std::to_string(seenAt[d]) + " and " + std::to_string(c);
-      }
-      seenAt[d] = c;
-    }
-  }
-  return {};
+  const std::optional<Repeat> repeat = FindRepeat(grid);
+  if (!repeat) return {};
+  return "digit " + std::to_string(repeat->digit) + " twice in a " + std::string(repeat->unit) +
+         ": cells " + std::to_string(repeat->first) + " and " + std::to_string(repeat->second);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 
+#include "engine/grid_rules.h"
 #include "play/board_values.h"
 #include "play/sudoku3.h"
 
@@ -20,25 +21,9 @@ Digit EntryValue(const QString& text) {
 }
 
 bool IsCompleteValidGrid(const Grid& values) {
-  bool valid = true;
   for (const Digit d : values)
-    if (d < 1 || d > 9) valid = false;
-  if (!valid) return false;
-  // Each unit as its first cell and the steps to its other eight cells.
-  const auto repeats = [&values](CellIndex first, const std::array<CellIndex, 9>& offsets) {
-    std::array<int, 10> seen{};
-    for (const CellIndex offset : offsets)
-      if (++seen[values[first + offset]] > 1) return true;
-    return false;
-  };
-  constexpr std::array<CellIndex, 9> kRowOffsets = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-  constexpr std::array<CellIndex, 9> kColumnOffsets = {0, 9, 18, 27, 36, 45, 54, 63, 72};
-  for (int k = 0; k < 9; ++k) {
-    if (repeats(k, kColumnOffsets) || repeats(9 * k, kRowOffsets) ||
-        repeats(kBoxStarts[k], kBoxOffsets))
-      return false;
-  }
-  return true;
+    if (d < 1 || d > 9) return false;
+  return !FindRepeat(values);
 }
 
 void Sudoku3::CheckEntries() {

@@ -364,6 +364,10 @@ class Engine {
       ++s_.effortCount;
       start = s_.filledCount;
       for (int u = 0; u < 9; ++u) {
+        if (agree_) {
+          AgreedLineSingles(kUnits.unit[firstUnit + u], lineHas[u], placeUnits);
+          continue;
+        }
         const CellIndex* cells = kUnits.unit[firstUnit + u];
         // Where each digit is set in the line when its walk begins. Entries
         // are only cleared during the walk, so these positions are the only
@@ -382,10 +386,7 @@ class Engine {
           for (unsigned p = setAt.of[d]; p != 0; p &= p - 1) {
             CellIndex x = cells[std::countr_zero(p)];
             if (s_.grid[x] != 0 || (s_.candidates[x] & bit) == 0) continue;
-            if (agree_) {
-              ++spots;  // nothing blocks a set entry once the table agrees
-              spot = x;
-            } else if (boxHas_[kUnits.boxOf[x]] & bit) {
+            if (boxHas_[kUnits.boxOf[x]] & bit) {
               Strike(d, kUnits.box[kUnits.boxOf[x]]);
             } else if (crossHas[crossOf[x]] & bit) {
               Strike(d, crossCells[crossOf[x]]);
@@ -399,6 +400,47 @@ class Engine {
       }
       agree_ = true;
     } while (s_.filledCount > start && s_.filledCount <= 80);
+  }
+
+  // The walk of one line once the table agrees with the grid: no set entry
+  // of an empty cell is blocked by its box or crossing line, so a digit's
+  // spots are simply the empty cells where it is set. Digits are taken in
+  // ascending order as in the full walk; a placement empties the spot's
+  // entries, which can leave a later digit with a single spot, so the
+  // counts are taken again after each one.
+  void AgreedLineSingles(const CellIndex* cells, DigitMask lineHas, unsigned placeUnits) {
+    unsigned once = 0, twice = 0, anywhere = 0;
+    auto count = [&] {
+      once = twice = anywhere = 0;
+      for (int i = 0; i < 9; ++i) {
+        const unsigned m = s_.candidates[cells[i]];
+        anywhere |= m;
+        if (s_.grid[cells[i]] != 0) continue;
+        twice |= once & m;
+        once |= m;
+      }
+    };
+    count();
+    // Digits standing in the line are struck from it wherever still set
+    // (only a filled cell can hold such an entry now).
+    for (unsigned strike = anywhere & lineHas & kAllCandidates; strike != 0; strike &= strike - 1) {
+      Strike(std::countr_zero(strike), cells);
+    }
+    unsigned done = lineHas;
+    for (;;) {
+      const unsigned singles = once & ~twice & ~done & kAllCandidates;
+      if (singles == 0) return;
+      const int d = std::countr_zero(singles);
+      done |= (2u << d) - 1;  // this digit and every smaller one are passed
+      for (int i = 0; i < 9; ++i) {
+        const CellIndex x = cells[i];
+        if (s_.grid[x] == 0 && (s_.candidates[x] & Bit(d))) {
+          Place(x, d, placeUnits);
+          break;
+        }
+      }
+      count();
+    }
   }
 
   // One locked-candidate sweep over rows or columns: a digit whose 2 or 3

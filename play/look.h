@@ -40,6 +40,19 @@ void SetTextColour(QWidget* widget, QColor colour);
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         QRect geometry, const QFont& font);
 
+// An option button or check box of the light grey dialogs: caption in
+// "Comic Sans MS" 12 pt, at `place`.
+template <typename Button>
+Button* MakeChoice(QWidget* parent, const QString& objectName, const QString& caption,
+                   QRect place) {
+  auto* button = new Button(caption, parent);
+  button->setObjectName(objectName);
+  button->setGeometry(place);
+  button->setFont(Font(QStringLiteral("Comic Sans MS"), 12));
+  SetBackground(button, QColor(kLightGrey));
+  return button;
+}
+
 // A label at `geometry` with `text`, `font` and `alignment`.
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, QRect geometry,
                   const QFont& font, Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);

@@ -13,19 +13,7 @@
 
 namespace gridwright {
 
-namespace {
-
-template <typename Button>
-Button* MakeChoice(QWidget* parent, const QString& name, const QString& caption, QRect place) {
-  auto* button = new Button(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setFont(look::Font(QStringLiteral("Comic Sans MS"), 12));
-  look::SetBackground(button, QColor(look::kLightGrey));
-  return button;
-}
-
-}  // namespace
+using look::MakeChoice;
 
 Options::Options(QWidget* owner, TimerIntervals intervals)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {

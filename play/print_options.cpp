@@ -10,19 +10,6 @@
 
 namespace gridwright {
 
-namespace {
-
-QCheckBox* MakeTick(QWidget* parent, const QString& name, const QString& caption, QRect place) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(place);
-  box->setFont(look::Font(QStringLiteral("Comic Sans MS"), 12));
-  look::SetBackground(box, QColor(look::kLightGrey));
-  return box;
-}
-
-}  // namespace
-
 PrintOptions::PrintOptions(QWidget* owner, TimerIntervals intervals)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("PrintOptions"));
@@ -30,11 +17,13 @@ PrintOptions::PrintOptions(QWidget* owner, TimerIntervals intervals)
   setFixedSize(Twips(3240), Twips(2175));
   look::SetBackground(this, QColor(look::kLightGrey));
 
-  check1_ = MakeTick(this, QStringLiteral("Check1"), QStringLiteral(" Print Puzzle"),
-                     TwipsRect(360, 360, 1815, 375));
+  check1_ =
+      look::MakeChoice<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral(" Print Puzzle"),
+                                  TwipsRect(360, 360, 1815, 375));
   check1_->setChecked(true);
-  check2_ = MakeTick(this, QStringLiteral("Check2"), QStringLiteral(" Print Solution"),
-                     TwipsRect(360, 960, 2055, 375));
+  check2_ =
+      look::MakeChoice<QCheckBox>(this, QStringLiteral("Check2"), QStringLiteral(" Print Solution"),
+                                  TwipsRect(360, 960, 2055, 375));
   const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
   command1_ = look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
                                TwipsRect(240, 1560, 1215, 495), buttonFont);

@@ -14,6 +14,7 @@
 #include "making/random_source.h"
 #include "play/message_dialogs.h"
 #include "play/options_dialog.h"
+#include "play/print_options.h"
 #include "play/sudoku3.h"
 #include "play/twips.h"
 #include "shell/main_window.h"
@@ -97,6 +98,11 @@ const Control kControls[] = {
     {"Options", "Check1", 240, 2040, 1815, 375, " Symmetrical", "Comic Sans MS", 12, false},
     {"Options", "Command1", 2160, 1320, 1215, 475, "OK", "Verdana", 9.75, false},
     {"Options", "Command2", 2160, 480, 1215, 475, "Cancel", "Verdana", 9.75, false},
+    // Print options.
+    {"PrintOptions", "Check1", 360, 360, 1815, 375, " Print Puzzle", "Comic Sans MS", 12, false},
+    {"PrintOptions", "Check2", 360, 960, 2055, 375, " Print Solution", "Comic Sans MS", 12, false},
+    {"PrintOptions", "Command1", 240, 1560, 1215, 495, "OK", "Verdana", 9.75, false},
+    {"PrintOptions", "Command2", 1920, 1560, 1215, 495, "Cancel", "Verdana", 9.75, false},
     // Message dialogs.
     {"NotCorrect", "Label1", 0, 360, 3015, 375, "Not correct !", "Comic Sans MS", 12, false},
     {"NotCorrect", "Command1", 900, 960, 1215, 435, "OK", "Verdana", 9.75, false},
@@ -111,8 +117,9 @@ struct WindowSize {
 };
 
 const WindowSize kWindowSizes[] = {
-    {"StartUp", 5415, 3585}, {"ReadMe", 7500, 5655},     {"Sudoku3", 6045, 5835},
-    {"Options", 3480, 2565}, {"NotCorrect", 2955, 1485}, {"Finished", 2955, 2025},
+    {"StartUp", 5415, 3585},      {"ReadMe", 7500, 5655},     {"Sudoku3", 6045, 5835},
+    {"Options", 3480, 2565},      {"NotCorrect", 2955, 1485}, {"Finished", 2955, 2025},
+    {"PrintOptions", 3240, 2175},
 };
 
 class LayoutTest : public ::testing::Test {
@@ -124,13 +131,15 @@ class LayoutTest : public ::testing::Test {
     options_ = std::make_unique<Options>(nullptr);
     notCorrect_ = std::make_unique<NotCorrect>(nullptr);
     finished_ = std::make_unique<Finished>(nullptr);
+    printOptions_ = std::make_unique<PrintOptions>(nullptr);
   }
 
   QWidget* Window(const QString& name) const {
     for (QWidget* w :
          {static_cast<QWidget*>(startUp_.get()), static_cast<QWidget*>(readMe_.get()),
           static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(options_.get()),
-          static_cast<QWidget*>(notCorrect_.get()), static_cast<QWidget*>(finished_.get())})
+          static_cast<QWidget*>(notCorrect_.get()), static_cast<QWidget*>(finished_.get()),
+          static_cast<QWidget*>(printOptions_.get())})
       if (w->objectName() == name) return w;
     return nullptr;
   }
@@ -141,6 +150,7 @@ class LayoutTest : public ::testing::Test {
   std::unique_ptr<Options> options_;
   std::unique_ptr<NotCorrect> notCorrect_;
   std::unique_ptr<Finished> finished_;
+  std::unique_ptr<PrintOptions> printOptions_;
 };
 
 QString Caption(const QWidget* w) {
@@ -189,7 +199,7 @@ TEST_F(LayoutTest, WindowFramesAreAsDesigned) {
   EXPECT_EQ(startUp_->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
   for (QWidget* dialog :
        {static_cast<QWidget*>(options_.get()), static_cast<QWidget*>(notCorrect_.get()),
-        static_cast<QWidget*>(finished_.get())}) {
+        static_cast<QWidget*>(finished_.get()), static_cast<QWidget*>(printOptions_.get())}) {
     SCOPED_TRACE(dialog->objectName().toStdString());
     EXPECT_TRUE(dialog->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowTitleHint);
@@ -238,7 +248,10 @@ TEST_F(LayoutTest, FixedColours) {
   EXPECT_EQ(startUp_->palette().color(QPalette::Window), lightGrey);
   EXPECT_EQ(options_->palette().color(QPalette::Window), lightGrey);
   EXPECT_EQ(notCorrect_->palette().color(QPalette::Window), lightGrey);
-  for (auto* choice : options_->findChildren<QAbstractButton*>()) {
+  EXPECT_EQ(printOptions_->palette().color(QPalette::Window), lightGrey);
+  auto choices = options_->findChildren<QAbstractButton*>();
+  choices += printOptions_->findChildren<QAbstractButton*>();
+  for (auto* choice : choices) {
     if (qobject_cast<QPushButton*>(choice)) continue;
     SCOPED_TRACE(choice->objectName().toStdString());
     EXPECT_TRUE(choice->autoFillBackground());

@@ -88,95 +88,113 @@ bool TrialSolve(SolveState& s, Grid& savedPuzzle) {
 
 namespace {
 
-void MarkGivens(const Grid& puzzle, GivenMask& givens) {
-  for (CellIndex c = 0; c < kCellCount; ++c) givens[c] = puzzle[c] != 0;
+// One making run, shared by the plain and the symmetrical maker: attempts
+// from fresh complete grids until `steps` removals have stood; the first
+// kUntestedSteps stand untested, every later one must let box scans refill
+// the grid, and kFailuresPerStep + 1 failed draws at one step abandon the
+// attempt. `removal` knows what one step empties:
+//   BeforeStep(grid)            prepares the step (e.g. empties the centre)
+//   Remove(grid, step, random)  draws and empties its cells; returns the
+//                               FilledCount that leaves
+//   Restore(grid, step)         puts them back; returns the FilledCount
+// Leaves the solution in s.grid and the givens in `givens`.
+template <typename Removal>
+void RunMaking(SolveState& s, GivenMask& givens, int steps, Removal& removal,
+               RandomSource& random) {
+  Grid savedPuzzle{};
+  s.candidates.fill(0);
+  bool made = false;
+  while (!made) {
+    MakeCompleteGrid(s.grid, random);
+    made = true;
+    for (int step = 1; step <= steps && made; ++step) {
+      removal.BeforeStep(s.grid);
+      for (int failures = 0;;) {
+        s.filledCount = removal.Remove(s.grid, step, random);
+        s.logicOnly = true;
+        if (step <= kUntestedSteps) break;
+        if (TrialSolve(s, savedPuzzle)) {
+          // The last step keeps the solver's fill-in: the complete grid.
+          if (step < steps) s.grid = savedPuzzle;
+          break;
+        }
+        s.grid = savedPuzzle;
+        s.filledCount = removal.Restore(s.grid, step);
+        if (++failures > kFailuresPerStep) {
+          made = false;
+          break;
+        }
+      }
+    }
+  }
+  for (CellIndex c = 0; c < kCellCount; ++c) givens[c] = savedPuzzle[c] != 0;
 }
+
+// One cell a step, drawn from 0..79.
+struct SingleRemoval {
+  CellIndex cell = 0;
+  Digit digit = 0;
+
+  void BeforeStep(Grid&) {}
+  int Remove(Grid& grid, int step, RandomSource& random) {
+    do {
+      cell = random.UniformInt(0, kLastDrawnCell);
+    } while (grid[cell] == 0);
+    digit = grid[cell];
+    grid[cell] = 0;
+    return kCellCount - step;
+  }
+  int Restore(Grid& grid, int step) {
+    grid[cell] = digit;
+    return kCellCount + 1 - step;
+  }
+};
+
+// A cell and its mirror under a half turn a step; the centre, its own
+// mirror, is never drawn (on Difficult it is emptied before every step).
+struct PairRemoval {
+  bool centreRemoved = false;
+  CellIndex cell = 0;
+  Digit digit = 0;
+  Digit mirrorDigit = 0;
+
+  // Cells still filled before any pair is removed.
+  int FullCount() const { return centreRemoved ? kCellCount - 1 : kCellCount; }
+  static CellIndex Mirror(CellIndex c) { return kCellCount - 1 - c; }
+
+  void BeforeStep(Grid& grid) {
+    if (centreRemoved) grid[kCentreCell] = 0;
+  }
+  int Remove(Grid& grid, int step, RandomSource& random) {
+    do {
+      cell = random.UniformInt(0, kLastDrawnCell);
+    } while (grid[cell] == 0 || cell == kCentreCell);
+    digit = grid[cell];
+    mirrorDigit = grid[Mirror(cell)];
+    grid[cell] = 0;
+    grid[Mirror(cell)] = 0;
+    return FullCount() - 2 * step;
+  }
+  int Restore(Grid& grid, int step) {
+    grid[cell] = digit;
+    grid[Mirror(cell)] = mirrorDigit;
+    return FullCount() + 2 - 2 * step;
+  }
+};
 
 }  // namespace
 
 void MakePlainPuzzle(SolveState& s, GivenMask& givens, int level, RandomSource& random) {
   assert(level >= kDifficult && level <= kEasy);
-  const int removalTarget = 58 - 2 * level;
-  Grid savedPuzzle{};
-  s.candidates.fill(0);
-  bool made = false;
-  while (!made) {
-    MakeCompleteGrid(s.grid, random);
-    made = true;
-    for (int step = 1; step <= removalTarget && made; ++step) {
-      for (int failures = 0;;) {
-        CellIndex c;
-        do {
-          c = random.UniformInt(0, kLastDrawnCell);
-        } while (s.grid[c] == 0);
-        const Digit removed = s.grid[c];
-        s.grid[c] = 0;
-        s.filledCount = kCellCount - step;
-        s.logicOnly = true;
-        if (step <= kUntestedSteps) break;
-        if (TrialSolve(s, savedPuzzle)) {
-          // The last step keeps the solver's fill-in: the complete grid.
-          if (step < removalTarget) s.grid = savedPuzzle;
-          break;
-        }
-        s.grid = savedPuzzle;
-        s.grid[c] = removed;
-        s.filledCount = kCellCount + 1 - step;
-        if (++failures > kFailuresPerStep) {
-          made = false;
-          break;
-        }
-      }
-    }
-  }
-  MarkGivens(savedPuzzle, givens);
+  SingleRemoval removal;
+  RunMaking(s, givens, 58 - 2 * level, removal, random);
 }
 
 void MakeSymmetricalPuzzle(SolveState& s, GivenMask& givens, int level, RandomSource& random) {
   assert(level >= kDifficult && level <= kEasy);
-  const int pairTarget = level == kEasy ? 26 : 27;
-  const bool centreRemoved = level == kDifficult;
-  // Cells still filled before any pair is removed.
-  const int fullCount = centreRemoved ? kCellCount - 1 : kCellCount;
-  Grid savedPuzzle{};
-  s.candidates.fill(0);
-  bool made = false;
-  while (!made) {
-    MakeCompleteGrid(s.grid, random);
-    made = true;
-    for (int step = 1; step <= pairTarget && made; ++step) {
-      if (centreRemoved) s.grid[kCentreCell] = 0;
-      for (int failures = 0;;) {
-        // The centre is its own mirror: refused here on every level (on
-        // Difficult it is already empty).
-        CellIndex c;
-        do {
-          c = random.UniformInt(0, kLastDrawnCell);
-        } while (s.grid[c] == 0 || c == kCentreCell);
-        const CellIndex mirror = kCellCount - 1 - c;
-        const Digit removed = s.grid[c];
-        const Digit removedMirror = s.grid[mirror];
-        s.grid[c] = 0;
-        s.grid[mirror] = 0;
-        s.filledCount = fullCount - 2 * step;
-        s.logicOnly = true;
-        if (step <= kUntestedSteps) break;
-        if (TrialSolve(s, savedPuzzle)) {
-          if (step < pairTarget) s.grid = savedPuzzle;
-          break;
-        }
-        s.grid = savedPuzzle;
-        s.grid[c] = removed;
-        s.grid[mirror] = removedMirror;
-        s.filledCount = fullCount + 2 - 2 * step;
-        if (++failures > kFailuresPerStep) {
-          made = false;
-          break;
-        }
-      }
-    }
-  }
-  MarkGivens(savedPuzzle, givens);
+  PairRemoval removal;
+  removal.centreRemoved = level == kDifficult;
+  RunMaking(s, givens, level == kEasy ? 26 : 27, removal, random);
 }
 
 }  // namespace gridwright

@@ -53,8 +53,6 @@ void NotCorrect::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void NotCorrect::reject() { done(QDialog::Rejected); }
-
 Finished::Finished(QWidget* owner) : QDialog(owner, kMessageFlags) {
   SetUpMessageWindow(this, QStringLiteral("Finished"), 2025);
   MessageLabel(this, QStringLiteral("Label2"), QStringLiteral("Correct"), 360);
@@ -66,7 +64,5 @@ void Finished::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;
   QDialog::keyPressEvent(event);
 }
-
-void Finished::reject() { done(QDialog::Rejected); }
 
 }  // namespace gridwright

@@ -22,7 +22,6 @@ class NotCorrect : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
 
  private:
   QLabel* label1_;
@@ -38,7 +37,6 @@ class Finished : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
 
  private:
   QPushButton* command1_;

@@ -149,6 +149,19 @@ TEST(PrintOptionsTest, EveryRequestOpensWithOnlyThePuzzleTicked) {
   }
 }
 
+TEST(PrintOptionsTest, OkBeforeTheResetTimerStillGivesTheTickedPages) {
+  QWidget owner;
+  PrintOptions dialog(&owner);
+  dialog.Prepare();
+  dialog.solutionBox()->setChecked(true);
+  dialog.OkClicked();
+  ASSERT_EQ(dialog.printChoice(), 3);
+  dialog.Prepare();  // Timer1 has not fired when OK comes
+  dialog.OkClicked();
+  EXPECT_EQ(dialog.printChoice(), 1);
+  EXPECT_FALSE(dialog.timer1()->isActive());
+}
+
 TEST(PrintOptionsTest, ModalDialogIgnoresEscapeAndConfirmsWithEnter) {
   QWidget owner;
   PrintOptions dialog(&owner);

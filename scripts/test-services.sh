@@ -61,6 +61,8 @@ _gw_start_pulseaudio() {
 }
 
 _gw_start_cups() {
+  # An ordinary user's PATH lacks /usr/sbin, where cupsd lives.
+  command -v cupsd >/dev/null 2>&1 || PATH="$PATH:/usr/sbin"
   command -v cupsd >/dev/null 2>&1 || { _gw_services_log "cupsd not installed"; return 1; }
   if timeout 2 lpstat -r 2>/dev/null | grep -q "is running"; then
     GRIDWRIGHT_TEST_CUPSD_PID=

@@ -13,13 +13,6 @@ namespace {
 
 using namespace gridwright::testing;
 
-TypedGrid Typed(std::string_view line) {
-  TypedGrid t = TypedGrid::Empty();
-  for (int c = 0; c < kCellCount; ++c)
-    if (line[c] >= '1' && line[c] <= '9') t.cells[c] = line[c];
-  return t;
-}
-
 bool IsCompletionOf(const Grid& grid, std::string_view puzzle) {
   for (CellIndex c = 0; c < kCellCount; ++c) {
     if (grid[c] < 1 || grid[c] > 9) return false;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/grading.h"
 #include "engine/rules.h"
 #include "engine/solve_state.h"
 
@@ -24,6 +25,15 @@ inline Grid GridFromLine(std::string_view line) {
     grid[c] = (ch >= '1' && ch <= '9') ? Digit(ch - '0') : Digit(0);
   }
   return grid;
+}
+
+// What a user typed, from 81 characters: '.' or '0' an empty cell, any other
+// character typed as it stands (a digit, or 'X').
+inline TypedGrid Typed(std::string_view line) {
+  TypedGrid t = TypedGrid::Empty();
+  for (int c = 0; c < kCellCount; ++c)
+    if (line.at(c) != '.' && line.at(c) != '0') t.cells[c] = line.at(c);
+  return t;
 }
 
 inline std::string LineFromGrid(const Grid& grid) {

@@ -10,13 +10,6 @@ namespace {
 
 using namespace gridwright::testing;
 
-TypedGrid Typed(std::string_view line) {
-  TypedGrid t = TypedGrid::Empty();
-  for (int c = 0; c < kCellCount; ++c)
-    if (line.at(c) != '.' && line.at(c) != '0') t.cells[c] = line.at(c);
-  return t;
-}
-
 // A state left over from earlier work: grading must not depend on any of it.
 SolveState UsedState() {
   SolveState s;

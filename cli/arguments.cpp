@@ -23,7 +23,8 @@ constexpr std::string_view kHelp =
     "       gridwright-cli --help | --version\n"
     "\n"
     "Options take their value as --name VALUE or --name=VALUE; an option\n"
-    "given twice counts with its last value.\n"
+    "given twice counts with its last value. -h, --help and -V, --version\n"
+    "work anywhere among the arguments before \"--\".\n"
     "\n"
     "make  writes N new puzzles to standard output, one a line.\n"
     "  --level LEVEL    required: easy (29 givens), moderate (27 givens) or\n"
@@ -113,6 +114,7 @@ Option SplitOption(std::string_view arg) {
 }
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-V"; }
 
 ParseResult<Request> ParseMake(std::span<const std::string_view> args) {
   MakeRequest request;
@@ -200,18 +202,16 @@ ParseResult<Request> ParseGrade(std::span<const std::string_view> args) {
 
 ParseResult<Request> ParseArguments(std::span<const std::string_view> args) {
   if (args.empty()) return Fail("a command is needed: make or grade");
-  // Help anywhere wins over every other argument, so "make --help" works.
+  // Help or version anywhere before "--" wins over every other argument, so
+  // "make --help" and "grade -V" work; the first of the two counts.
   for (const std::string_view arg : args) {
     if (arg == "--") break;
     if (IsHelp(arg)) return ParseResult<Request>::Ok(HelpRequest{});
+    if (IsVersion(arg)) return ParseResult<Request>::Ok(VersionRequest{});
   }
   const std::string_view command = args.front();
   const auto rest = args.subspan(1);
   if (command == "help") return ParseResult<Request>::Ok(HelpRequest{});
-  if (command == "--version") {
-    if (!rest.empty()) return Fail("--version takes no arguments");
-    return ParseResult<Request>::Ok(VersionRequest{});
-  }
   if (command == "make") return ParseMake(rest);
   if (command == "grade") return ParseGrade(rest);
   return Fail("unknown command " + Quoted(command) + " (make or grade)");

@@ -1,8 +1,10 @@
 // gridwright-cli: the batch companion of the Gridwright program, for making
 // or grading many puzzles at once. See `gridwright-cli --help`.
+#include <gridwright_version.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +24,7 @@ int WriteText(std::string_view text) {
 int Run(const Request& request) {
   if (std::holds_alternative<HelpRequest>(request)) return WriteText(HelpText());
   if (std::holds_alternative<VersionRequest>(request)) {
-    return WriteText("gridwright-cli " GRIDWRIGHT_VERSION "\n");
+    return WriteText(std::string("gridwright-cli ") + kVersion + "\n");
   }
   // Whole blocks to pipes and files; lines as they come to a terminal.
   if (isatty(STDOUT_FILENO) != 1) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);

@@ -1,8 +1,6 @@
 #include "play/look.h"
 
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QScreen>
 
 namespace gridwright::look {
@@ -78,49 +76,12 @@ void CentreOnScreen(QWidget* window) {
   window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-namespace {
-
-QPixmap BoardPicture(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  const qreal cell = size / 9.0;
-  painter.fillRect(QRectF(0, 0, size, size), QColor(kWhite));
-  // Shade the four off-centre boxes so the 3 x 3 pattern reads at 16 px.
-  for (int box = 1; box < 9; box += 2) {
-    const int bx = box % 3, by = box / 3;
-    painter.fillRect(QRectF(bx * 3 * cell, by * 3 * cell, 3 * cell, 3 * cell),
-                     QColor(200, 215, 240));
-  }
-  painter.setPen(QPen(QColor(kBlack), qMax(1.0, size / 32.0)));
-  for (int k = 0; k <= 3; ++k) {
-    const qreal at = qMin<qreal>(k * 3 * cell, size - 1);
-    painter.drawLine(QPointF(at, 0), QPointF(at, size));
-    painter.drawLine(QPointF(0, at), QPointF(size, at));
-  }
-  if (size >= 32) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPixelSize(int(cell * 0.9));
-    painter.setFont(font);
-    const char* digits = "5....3..9";  // a few givens along a diagonal band
-    painter.setPen(QColor(kBlue));
-    for (int i = 0; i < 9; ++i) {
-      if (digits[i] == '.') continue;
-      const int row = (i * 4) % 9, column = i;
-      painter.drawText(QRectF(column * cell, row * cell, cell, cell), Qt::AlignCenter,
-                       QString(QChar::fromLatin1(digits[i])));
-    }
-  }
-  return pixmap;
-}
-
-}  // namespace
-
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 64}) icon.addPixmap(BoardPicture(size));
+  for (int size : {48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.example.Gridwright.png").arg(size),
+                 QSize(size, size));
+  }
   return icon;
 }
 

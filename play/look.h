@@ -67,7 +67,8 @@ QRect InPanel(const QFrame* panel, QRect twipsRect);
 // Moves a top-level window so that it is centred on its screen.
 void CentreOnScreen(QWidget* window);
 
-// The program icon: a small Sudoku board, drawn at several sizes.
+// The program icon: a Sudoku board on a blue tile, the pictures the desktop
+// entry shows too, at 48, 64, 128 and 256 pixels.
 QIcon ProgramIcon();
 
 }  // namespace gridwright::look

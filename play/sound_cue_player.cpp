@@ -17,7 +17,17 @@ SoundCuePlayer::SoundCuePlayer(QString folder, QObject* parent)
 SoundCuePlayer::~SoundCuePlayer() = default;
 
 QString SoundCuePlayer::ProgramSoundsFolder() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sounds"));
+  return SoundsFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString SoundCuePlayer::SoundsFolderFor(const QString& programFolder) {
+  const QDir program(programFolder);
+  const QString beside = program.filePath(QStringLiteral("Sounds"));
+  if (QFileInfo(beside).isDir()) return beside;
+  const QString installed =
+      QDir::cleanPath(program.filePath(QStringLiteral("../share/gridwright/sounds")));
+  if (QFileInfo(installed).isDir()) return installed;
+  return beside;
 }
 
 QString SoundCuePlayer::CuePath(const QString& name) const {

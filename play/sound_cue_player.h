@@ -1,6 +1,6 @@
 // Sound cues of the play window. A cue is a short wave file named after
-// the cue in the folder "Sounds" beside the program; it plays in the
-// background while the window goes on. A cue started while another is
+// the cue in the program's sounds folder (see ProgramSoundsFolder); it plays
+// in the background while the window goes on. A cue started while another is
 // still sounding cuts the earlier one off. A missing or unreadable file
 // gives the desktop's default beep instead; the caller never sees an error.
 #pragma once
@@ -17,16 +17,21 @@ class SoundCuePlayer : public QObject {
   Q_OBJECT
 
  public:
-  // Plays cues from <program folder>/Sounds.
+  // Plays cues from ProgramSoundsFolder().
   explicit SoundCuePlayer(QObject* parent = nullptr);
   // Plays cues from `folder` instead (for tests and for running from a
   // source tree).
   SoundCuePlayer(QString folder, QObject* parent);
   ~SoundCuePlayer() override;
 
-  // The folder the program reads its cues from: "Sounds" in the folder
-  // that holds the program file.
+  // The folder the program reads its cues from, looked up anew on every
+  // cue: SoundsFolderFor(the folder that holds the program file).
   static QString ProgramSoundsFolder();
+  // The first of these folders that exists, else the first: "Sounds" in
+  // `programFolder` (the build tree, or a folder copied there by hand), then
+  // "../share/gridwright/sounds" from `programFolder` (an installation
+  // under any prefix).
+  static QString SoundsFolderFor(const QString& programFolder);
 
   // The full path of the cue `name` ("ding" -> .../Sounds/ding.wav), formed
   // anew on every call.

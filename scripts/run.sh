@@ -14,17 +14,21 @@ jobs=${GRIDWRIGHT_JOBS:-$(nproc)}
 target=gridwright
 if [ $# -gt 0 ]; then target=gridwright-cli; fi
 
-"$root/scripts/setup.sh"
+# What building and running need; the test packages and services are left out.
+"$root/scripts/setup.sh" build run
 
-# Configure and build quietly; show the log only when something fails.
+# Configure and build quietly; show the log only when something fails. A new
+# tree leaves out the tests and benchmarks; a tree that scripts/test.sh made
+# keeps them.
 mkdir -p "$build_dir"
 log="$build_dir/run-build.log"
-generator=()
-if [ ! -f "$build_dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
-  generator=(-G Ninja)
+first_configure=()
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  first_configure=(-DGRIDWRIGHT_TESTS=OFF -DGRIDWRIGHT_BENCH=OFF)
+  if command -v ninja >/dev/null 2>&1; then first_configure+=(-G Ninja); fi
 fi
-if ! { cmake -S "$root" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-         -DGRIDWRIGHT_SANITIZE=OFF -DGRIDWRIGHT_GUI=ON -DGRIDWRIGHT_BENCH=ON &&
+if ! { cmake -S "$root" -B "$build_dir" "${first_configure[@]}" -DCMAKE_BUILD_TYPE=Release \
+         -DGRIDWRIGHT_SANITIZE=OFF -DGRIDWRIGHT_GUI=ON &&
        cmake --build "$build_dir" --target "$target" -j "$jobs"; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "Build failed (log: $log)" >&2

@@ -41,7 +41,7 @@ build() {
   configure "$@" && cmake --build "$1" -j "$jobs"
 }
 
-"$root/scripts/setup.sh" || { echo "scripts/setup.sh failed" >&2; exit 1; }
+"$root/scripts/setup.sh" build run test || { echo "scripts/setup.sh failed" >&2; exit 1; }
 
 # Test environment: never the user's own desktop, Qt offscreen unless a test picks
 # the virtual display, a private runtime folder.
@@ -67,7 +67,7 @@ sanitizer_status=0
 if [ "${GRIDWRIGHT_SANITIZER_RUN:-1}" != 0 ]; then
   echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) in $asan_dir"
   if build "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWRIGHT_SANITIZE=ON \
-       -DGRIDWRIGHT_GUI=OFF -DGRIDWRIGHT_BENCH=OFF; then
+       -DGRIDWRIGHT_GUI=OFF -DGRIDWRIGHT_BENCH=OFF -DGRIDWRIGHT_TESTS=ON; then
     ctest --test-dir "$asan_dir" --label-exclude style --output-on-failure --no-tests=error \
       --timeout "$test_timeout" -j "$jobs"
     sanitizer_status=$?
@@ -82,7 +82,7 @@ fi
 
 echo "== Release build in $build_dir"
 build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDWRIGHT_SANITIZE=OFF -DGRIDWRIGHT_GUI=ON \
-  -DGRIDWRIGHT_BENCH=ON || { echo "Build failed" >&2; exit 1; }
+  -DGRIDWRIGHT_BENCH=ON -DGRIDWRIGHT_TESTS=ON || { echo "Build failed" >&2; exit 1; }
 
 if [ -f "$root/scripts/test-services.sh" ]; then
   echo "== Starting test services"

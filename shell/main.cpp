@@ -7,6 +7,11 @@
 #include "shell/start_up.h"
 
 int main(int argc, char* argv[]) {
+  // The windows' class under X11 and their application id under Wayland
+  // tie them to the desktop entry org.example.Gridwright.desktop, whose
+  // StartupWMClass is "gridwright", so that docks group them with it.
+  QApplication::setApplicationName(QStringLiteral("gridwright"));
+  QApplication::setDesktopFileName(QStringLiteral("org.example.Gridwright"));
   QApplication app(argc, argv);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
   app.setWindowIcon(gridwright::look::ProgramIcon());

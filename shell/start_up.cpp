@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include <gridwright_version.h>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +43,8 @@ StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
   const QString verdana = QStringLiteral("Verdana");
   look::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Gridwright"),
                   TwipsRect(0, 120, 5415, 495), look::Font(arial, 21.75, true));
-  look::MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Version 3.1.1"),
+  look::MakeLabel(this, QStringLiteral("Label4"),
+                  QStringLiteral("Version ") + QString::fromUtf8(kVersion),
                   TwipsRect(0, 720, 5415, 495), look::Font(arial, 14.25));
   QLabel* notice = look::MakeLabel(this, QStringLiteral("Label2(1)"), QString::fromUtf8(kUseNotice),
                                    TwipsRect(120, 1200, 5175, 975), look::Font(verdana, 9.75),

@@ -1,4 +1,5 @@
 // gridwright-cli command line: help, version, and every kind of bad argument.
+#include <gridwright_version.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,10 +31,22 @@ TEST(Arguments, HelpExplainsCommandsOptionsColumnsAndExitStatus) {
   }
 }
 
-TEST(Arguments, VersionNamesTheTool) {
-  const auto run = RunCli({"--version"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("gridwright-cli ")) << run.out;
+TEST(Arguments, VersionAnywhereBeforeTheEndOfOptionsNamesTheToolAndProjectVersion) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                               {"-V"},
+                                               {"--version", "make"},
+                                               {"make", "--level", "easy", "-V"},
+                                               {"grade", "--version", "missing.txt"},
+                                               {"-V", "--help"}}) {
+    const auto run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << args.back();
+    EXPECT_EQ(run.out, std::string("gridwright-cli ") + kVersion + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+  // After "--" it is a file name.
+  const auto run = RunCli({"grade", "--", "-V"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
 }
 
 struct BadArguments {
@@ -61,7 +74,6 @@ TEST(Arguments, BadArgumentsGiveUsageAndStatusTwo) {
       {{"make", "--level", "easy", "extra"}, "unknown argument \"extra\""},
       {{"grade", "a.txt", "b.txt"}, "at most one FILE"},
       {{"grade", "--fast"}, "unknown option \"--fast\""},
-      {{"--version", "make"}, "--version takes no arguments"},
       {{"\x01\xff" + std::string(300, 'z')}, "unknown command \"\\x01\\xffzzz"},
   };
   for (const auto& c : cases) {

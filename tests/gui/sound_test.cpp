@@ -1,6 +1,6 @@
-// Sound cues: the path of a cue, the fallback for a missing file, the
-// Sounds folder beside the built program, and a cue that really sounds on
-// a PulseAudio null sink.
+// Sound cues: the path of a cue, where the program looks for its sounds,
+// the fallback for a missing file, the Sounds folder beside the built
+// program, and a cue that really sounds on a PulseAudio null sink.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -29,6 +29,36 @@ TEST(SoundCueTest, CuePathIsTheNamedWaveFileInTheSoundsFolder) {
   const SoundCuePlayer program;
   EXPECT_EQ(program.CuePath("dingdong"),
             QDir(QCoreApplication::applicationDirPath()).filePath("Sounds/dingdong.wav"));
+}
+
+TEST(SoundCueTest, ProgramFindsItsSoundsBesideItselfFirstThenInTheSharedFolder) {
+  struct Case {
+    const char* program;  // the program's folder under a prefix
+    bool beside;          // <program>/Sounds exists
+    bool shared;          // share/gridwright/sounds exists
+    const char* found;
+  };
+  const Case cases[] = {
+      {"bin", true, true, "bin/Sounds"},
+      {"bin", true, false, "bin/Sounds"},
+      {"bin", false, true, "share/gridwright/sounds"},
+      {"games", false, true, "share/gridwright/sounds"},
+      {"bin", false, false, "bin/Sounds"},  // neither: every cue beeps
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.program << ", beside " << c.beside << ", shared " << c.shared);
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(c.program));
+    if (c.beside) {
+      ASSERT_TRUE(root.mkpath(QString::fromLatin1(c.program) + "/Sounds"));
+    }
+    if (c.shared) {
+      ASSERT_TRUE(root.mkpath("share/gridwright/sounds"));
+    }
+    EXPECT_EQ(SoundCuePlayer::SoundsFolderFor(root.filePath(c.program)), root.filePath(c.found));
+  }
 }
 
 TEST(SoundCueTest, MissingFileFallsBackToTheBeepWithoutAnError) {
@@ -89,12 +119,14 @@ bool RunTool(const QString& program, const QStringList& arguments, QByteArray* o
 }
 
 // The peak level of a recording in dB, from sox's statistics ("-inf" for
-// silence).
+// silence). A stereo recording has the overall level first, then one
+// column per channel.
 QString PeakLevel(const QString& wav, QByteArray& stats) {
   if (!RunTool(QStringLiteral("sox"), {wav, QStringLiteral("-n"), QStringLiteral("stats")}, &stats))
     return QString();
   for (const QByteArray& line : stats.split('\n'))
-    if (line.startsWith("Pk lev dB")) return QString::fromLatin1(line.mid(9).trimmed());
+    if (line.startsWith("Pk lev dB"))
+      return QString::fromLatin1(line.mid(9)).split(' ', Qt::SkipEmptyParts).value(0);
   return QString();
 }
 

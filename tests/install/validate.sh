@@ -2,7 +2,9 @@
 # Runs a standard validator on one of the files that ship with the program
 # and fails on any complaint, warnings included. Skips when the validator is
 # not installed (scripts/setup.sh installs them with the test packages).
-# Usage: validate.sh desktop-entry|metainfo|manual-page FILE
+# Usage: validate.sh desktop-entry|manual-page FILE
+#        validate.sh metainfo ROOT   (an install tree: the metadata file, and
+#                                     its links to the desktop entry and icon)
 set -uo pipefail
 kind=${1:?kind} file=${2:?file}
 need() {
@@ -16,10 +18,17 @@ case $kind in
     ;;
   metainfo)
     need appstreamcli
-    out=$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1)
-    [ $? -eq 0 ] || { echo "$out"; exit 1; }
-    # Pedantic notes are printed but let pass; anything stronger fails.
-    out=$(grep -E '^[EW]: ' <<<"$out")
+    out=
+    for command in validate validate-tree; do
+      target=$file
+      [ $command = validate ] && target=$(echo "$file"/usr/share/metainfo/*.metainfo.xml)
+      said=$(appstreamcli $command --no-net --pedantic --no-color "$target" 2>&1)
+      code=$?
+      echo "$said"
+      # Pedantic notes are let pass; anything stronger fails.
+      [ $code -eq 0 ] || out+="appstreamcli $command failed"$'\n'
+      out+=$(grep -E '^ *[EW]: ' <<<"$said")
+    done
     ;;
   manual-page)
     need man

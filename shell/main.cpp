@@ -4,10 +4,12 @@
 #include <QStyleFactory>
 
 #include "play/look.h"
+#include "play/window_names.h"
 #include "shell/start_up.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  app.setApplicationDisplayName(QString::fromLatin1(gridwright::kDisplayName));
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
   app.setWindowIcon(gridwright::look::ProgramIcon());
   gridwright::StartUp startUp;

@@ -435,66 +435,61 @@ TEST(QtPrintDialogTest, ConfirmedAndCancelledFromTheTest) {
   EXPECT_EQ(FilesIn(folder.path()), QStringList{QStringLiteral("board.pdf")});
 }
 
-// With no print queue Qt's dialog still opens, offering output to a PDF
-// file, and falls back to a bare folder as file name: the home folder, or
-// the current folder when that lies inside it. Confirmed as offered, the
-// page goes into that folder under a file name of its own.
-TEST(QtPrintDialogTest, ShownEvenWithoutAPrintQueue) {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-    GTEST_SKIP() << "a print queue is installed; ctest also runs this test as "
-                    "print.dialog_without_print_queue with CUPS_SERVER pointing nowhere";
+// Qt's dialog with no print queue at all. Where there is one, ctest runs
+// these tests again as print.dialog_without_print_queue, with CUPS_SERVER
+// pointing nowhere. Qt's dialog then falls back to a bare folder as file
+// name: the home folder, or the current folder when that lies inside it;
+// both are a fresh folder for the test's life.
+class QtDialogWithoutQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+      GTEST_SKIP() << "a print queue is installed; print.dialog_without_print_queue runs this "
+                      "test with CUPS_SERVER pointing nowhere";
+    ASSERT_TRUE(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    QDir::setCurrent(home_.path());
   }
-  QTemporaryDir home;
-  const QByteArray homeBefore = qgetenv("HOME");
-  const QString currentBefore = QDir::currentPath();
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
+  void TearDown() override {
+    QDir::setCurrent(currentBefore_);
+    qputenv("HOME", homeBefore_);
+  }
 
-  PrinterSession session;
-  QWidget owner;
+  QTemporaryDir home_;
+  const QByteArray homeBefore_ = qgetenv("HOME");
+  const QString currentBefore_ = QDir::currentPath();
+  PrinterSession session_;
+  QWidget owner_;
+};
+
+// "Print" still opens the dialog, offering output to a PDF file; confirmed
+// as offered, the page goes into the fallback folder under a name of its own.
+TEST_F(QtDialogWithoutQueueTest, ShownEvenWithoutAPrintQueue) {
   AnswerNextModalDialog(true);
   const PrintOutcome outcome =
-      session.PrintBoard(&owner, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
+      session_.PrintBoard(&owner_, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
   EXPECT_TRUE(outcome.confirmed);
   EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
-  EXPECT_EQ(session.printer().outputFormat(), QPrinter::PdfFormat);
-  EXPECT_EQ(FilesIn(home.path()), QStringList{QStringLiteral("gridwright-puzzle.pdf")});
-  EXPECT_TRUE(QFileInfo(home.path()).isDir());
-
-  QDir::setCurrent(currentBefore);
-  qputenv("HOME", homeBefore);
+  EXPECT_EQ(session_.printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(FilesIn(home_.path()), QStringList{QStringLiteral("gridwright-puzzle.pdf")});
+  EXPECT_TRUE(QFileInfo(home_.path()).isDir());
 }
 
-// Ctrl+P's dialog with no print queue offers output to a PDF file in its
-// printer list (it would otherwise list nothing); confirmed as offered, the
-// grid goes into the folder Qt falls back to, under a name of its own.
-TEST(QtPrintDialogTest, EmptyGridDialogOffersAFileWithoutAPrintQueue) {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-    GTEST_SKIP() << "a print queue is installed; ctest also runs this test as "
-                    "print.dialog_without_print_queue with CUPS_SERVER pointing nowhere";
-  }
-  QTemporaryDir home;
-  const QByteArray homeBefore = qgetenv("HOME");
-  const QString currentBefore = QDir::currentPath();
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
-
-  PrinterSession session;
-  QWidget owner;
+// Ctrl+P's dialog offers output to a PDF file in its printer list (it would
+// otherwise list nothing); confirmed as offered, the grid goes into the
+// fallback folder under a name of its own, and the current printer stays.
+TEST_F(QtDialogWithoutQueueTest, EmptyGridDialogOffersAFileWithoutAPrintQueue) {
   QStringList offered;
   AnswerNextModalDialog(true, [&offered](QDialog* dialog) {
     if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
       for (int k = 0; k < printers->count(); ++k) offered << printers->itemText(k);
   });
-  const PrintOutcome outcome = session.PrintBlankGrid(&owner);
+  const PrintOutcome outcome = session_.PrintBlankGrid(&owner_);
   EXPECT_EQ(offered.size(), 1) << offered.join(QStringLiteral(", ")).toStdString();
   EXPECT_TRUE(outcome.confirmed);
   EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
-  EXPECT_EQ(FilesIn(home.path()), QStringList{QStringLiteral("gridwright-grid.pdf")});
-  EXPECT_TRUE(session.PdfFileFor(PageKind::kPuzzle, false).isEmpty());
-
-  QDir::setCurrent(currentBefore);
-  qputenv("HOME", homeBefore);
+  EXPECT_EQ(FilesIn(home_.path()), QStringList{QStringLiteral("gridwright-grid.pdf")});
+  EXPECT_TRUE(session_.PdfFileFor(PageKind::kPuzzle, false).isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "shell/start_up.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -125,7 +124,7 @@ void StartUp::closeEvent(QCloseEvent* event) {
   // A close request of the window system (Alt+F4, a task bar's Close) to
   // the shown start window ends the program as "Exit" does; hidden, the
   // window has nothing to end.
-  event->accept();
+  QFrame::closeEvent(event);  // accepts
   if (isVisible()) ExitClicked();
 }
 

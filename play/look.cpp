@@ -26,6 +26,13 @@ void SetSystemWindowBackground(QWidget* widget) {
   widget->setAutoFillBackground(true);
 }
 
+void KeepBaseWhenDisabled(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Disabled, QPalette::Base,
+                   palette.color(QPalette::Active, QPalette::Base));
+  widget->setPalette(palette);
+}
+
 void SetTextColour(QWidget* widget, QColor colour) {
   QPalette palette = widget->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -67,6 +74,24 @@ void SetSunkenBorder(QFrame* frame) {
 QRect InPanel(const QFrame* panel, QRect twipsRect) {
   const int border = panel->frameWidth();
   return twipsRect.translated(border, border);
+}
+
+void DrawDialogBorder(QPainter& painter, QRect outer) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QRect ring = outer;
+  // A one-pixel ring: `upperLeft` along the top and left edges, `lowerRight`
+  // along the bottom and right edges.
+  const auto drawRing = [&](QRgb upperLeft, QRgb lowerRight) {
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), QColor(upperLeft));
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), QColor(upperLeft));
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), QColor(lowerRight));
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), QColor(lowerRight));
+    ring.adjust(1, 1, -1, -1);
+  };
+  drawRing(kBorderOutline, kBorderOutline);
+  for (int k = 0; k < 2; ++k) drawRing(kBevelLight[k], kBevelShade[k]);
+  painter.restore();
 }
 
 void CentreOnScreen(QWidget* window) {

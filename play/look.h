@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
+
 namespace gridwright::look {
 
 // Colours as red, green, blue values.
@@ -24,6 +26,19 @@ constexpr QRgb kGreen = qRgb(0, 128, 0);
 constexpr QRgb kOlive = qRgb(128, 128, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
+// The fixed dialog border of the light grey dialogs, drawn by the dialogs
+// themselves inside their window: a dark outline, then a raised bevel of
+// two pixels (light above and to the left, shaded below and to the right).
+constexpr int kDialogBorder = 3;  // pixels on every side
+constexpr QRgb kBorderOutline = qRgb(64, 64, 64);
+constexpr QRgb kBevelLight[2] = {qRgb(255, 255, 255), qRgb(240, 240, 240)};  // outer, inner
+constexpr QRgb kBevelShade[2] = {qRgb(128, 128, 128), qRgb(176, 176, 176)};  // outer, inner
+
+// The focus mark: a ring of this colour and width drawn over the inside
+// edge of the control that holds the keyboard focus (FocusMarks).
+constexpr QRgb kFocusMark = qRgb(255, 128, 0);
+constexpr int kFocusMarkWidth = 2;
+
 // A font asked for by family name; the system's substitute serves when the
 // family is not installed. `points` may be fractional (9.75, 14.25).
 QFont Font(const QString& family, qreal points, bool bold = false, bool underline = false);
@@ -33,6 +48,9 @@ void SetBackground(QWidget* widget, QColor colour);
 // Fills the widget's background with the system window colour (the colour
 // of text areas in the user's scheme).
 void SetSystemWindowBackground(QWidget* widget);
+// Keeps the widget's background in the system window colour while it is
+// disabled too, so that a disabled entry box is as white as an enabled one.
+void KeepBaseWhenDisabled(QWidget* widget);
 // Text colour of a label, line edit or button.
 void SetTextColour(QWidget* widget, QColor colour);
 
@@ -63,6 +81,9 @@ void SetSunkenBorder(QFrame* frame);
 // Where a child placed at `twipsRect` inside the client area of `panel`
 // lies in the panel's own coordinates (the border comes first).
 QRect InPanel(const QFrame* panel, QRect twipsRect);
+
+// Draws the dialog border just inside `outer`.
+void DrawDialogBorder(QPainter& painter, QRect outer);
 
 // Moves a top-level window so that it is centred on its screen.
 void CentreOnScreen(QWidget* window);

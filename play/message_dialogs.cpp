@@ -1,6 +1,5 @@
 #include "play/message_dialogs.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -11,14 +10,7 @@ namespace gridwright {
 
 namespace {
 
-constexpr Qt::WindowFlags kMessageFlags = Qt::Dialog | Qt::CustomizeWindowHint;
-
-void SetUpMessageWindow(QDialog* dialog, const QString& name, int heightTwips) {
-  dialog->setObjectName(name);
-  dialog->setModal(true);
-  dialog->setFixedSize(Twips(2955), Twips(heightTwips));
-  look::SetBackground(dialog, QColor(look::kLightGrey));
-}
+constexpr int kMessageWidth = 2955;  // client area, twips
 
 QLabel* MessageLabel(QWidget* parent, const QString& name, const QString& text, int top) {
   QLabel* label = look::MakeLabel(parent, name, text, TwipsRect(0, top, 3015, 375),
@@ -27,42 +19,33 @@ QLabel* MessageLabel(QWidget* parent, const QString& name, const QString& text, 
   return label;
 }
 
-QPushButton* OkButton(QDialog* dialog, int top) {
+QPushButton* OkButton(FramedDialog* dialog, int top) {
   QPushButton* ok =
-      look::MakeButton(dialog, QStringLiteral("Command1"), QStringLiteral("OK"),
+      look::MakeButton(dialog->client(), QStringLiteral("Command1"), QStringLiteral("OK"),
                        TwipsRect(900, top, 1215, 435), look::Font(QStringLiteral("Verdana"), 9.75));
   QObject::connect(ok, &QPushButton::clicked, dialog,
                    [dialog] { dialog->done(QDialog::Accepted); });
+  dialog->setEnterButton(ok);
   ok->setFocus();
   return ok;
 }
 
 }  // namespace
 
-NotCorrect::NotCorrect(QWidget* owner) : QDialog(owner, kMessageFlags) {
-  SetUpMessageWindow(this, QStringLiteral("NotCorrect"), 1485);
-  label1_ = MessageLabel(this, QStringLiteral("Label1"), QStringLiteral("Not correct !"), 360);
+NotCorrect::NotCorrect(QWidget* owner)
+    : FramedDialog(owner, QStringLiteral("NotCorrect"), QSize(Twips(kMessageWidth), Twips(1485))) {
+  label1_ = MessageLabel(client(), QStringLiteral("Label1"), QStringLiteral("Not correct !"), 360);
   command1_ = OkButton(this, 960);
 }
 
 void NotCorrect::setMessage(const QString& message) { label1_->setText(message); }
 QString NotCorrect::message() const { return label1_->text(); }
 
-void NotCorrect::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
-}
-
-Finished::Finished(QWidget* owner) : QDialog(owner, kMessageFlags) {
-  SetUpMessageWindow(this, QStringLiteral("Finished"), 2025);
-  MessageLabel(this, QStringLiteral("Label2"), QStringLiteral("Correct"), 360);
-  MessageLabel(this, QStringLiteral("Label1"), QStringLiteral("Well done !"), 840);
+Finished::Finished(QWidget* owner)
+    : FramedDialog(owner, QStringLiteral("Finished"), QSize(Twips(kMessageWidth), Twips(2025))) {
+  MessageLabel(client(), QStringLiteral("Label2"), QStringLiteral("Correct"), 360);
+  MessageLabel(client(), QStringLiteral("Label1"), QStringLiteral("Well done !"), 840);
   command1_ = OkButton(this, 1440);
-}
-
-void Finished::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace gridwright

@@ -1,17 +1,17 @@
 // The play window's two small modal message windows: NotCorrect shows a
 // one-line message ("Not correct !", "Not possible !", a grade), Finished
 // congratulates on a correct board. Both are closed only by their "OK",
-// which holds the focus, so Enter or Space closes them.
+// which holds the focus; Enter or Space closes them.
 #pragma once
 
-#include <QDialog>
+#include "play/framed_dialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace gridwright {
 
-class NotCorrect : public QDialog {
+class NotCorrect : public FramedDialog {
   Q_OBJECT
 
  public:
@@ -20,23 +20,17 @@ class NotCorrect : public QDialog {
   QString message() const;
   QPushButton* okButton() const { return command1_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   QLabel* label1_;
   QPushButton* command1_;
 };
 
-class Finished : public QDialog {
+class Finished : public FramedDialog {
   Q_OBJECT
 
  public:
   explicit Finished(QWidget* owner);
   QPushButton* okButton() const { return command1_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* command1_;

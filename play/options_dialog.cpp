@@ -16,28 +16,25 @@ namespace gridwright {
 using look::MakeChoice;
 
 Options::Options(QWidget* owner, TimerIntervals intervals)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("Options"));
-  setModal(true);
-  setFixedSize(Twips(3480), Twips(2565));
-  look::SetBackground(this, QColor(look::kLightGrey));
-
+    : FramedDialog(owner, QStringLiteral("Options"), QSize(Twips(3480), Twips(2565))) {
+  QWidget* area = client();
   option4_ =
-      MakeChoice<QRadioButton>(this, QStringLiteral("Option4"), QStringLiteral(" Blank grid"),
+      MakeChoice<QRadioButton>(area, QStringLiteral("Option4"), QStringLiteral(" Blank grid"),
                                TwipsRect(240, 180, 1575, 375));
-  option1_ = MakeChoice<QRadioButton>(this, QStringLiteral("Option1"), QStringLiteral(" Easy"),
+  option1_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option1"), QStringLiteral(" Easy"),
                                       TwipsRect(240, 600, 975, 375));
-  option2_ = MakeChoice<QRadioButton>(this, QStringLiteral("Option2"), QStringLiteral(" Moderate"),
+  option2_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option2"), QStringLiteral(" Moderate"),
                                       TwipsRect(240, 1020, 1575, 375));
-  option3_ = MakeChoice<QRadioButton>(this, QStringLiteral("Option3"), QStringLiteral(" Difficult"),
+  option3_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option3"), QStringLiteral(" Difficult"),
                                       TwipsRect(240, 1440, 1455, 375));
-  check1_ = MakeChoice<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral(" Symmetrical"),
+  check1_ = MakeChoice<QCheckBox>(area, QStringLiteral("Check1"), QStringLiteral(" Symmetrical"),
                                   TwipsRect(240, 2040, 1815, 375));
   const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
-  command1_ = look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+  command1_ = look::MakeButton(area, QStringLiteral("Command1"), QStringLiteral("OK"),
                                TwipsRect(2160, 1320, 1215, 475), buttonFont);
-  command2_ = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+  command2_ = look::MakeButton(area, QStringLiteral("Command2"), QStringLiteral("Cancel"),
                                TwipsRect(2160, 480, 1215, 475), buttonFont);
+  setEnterButton(command1_);
   // None of the four is selected until the first opening picks " Easy".
   for (QRadioButton* option : {option1_, option2_, option3_, option4_}) option->setChecked(false);
 
@@ -126,17 +123,9 @@ void Options::CancelClicked() {
 }
 
 void Options::reject() {
-  // Only a close request of the window system gets here (Escape is
-  // swallowed): treat it as Cancel.
+  // Only a close request of the window system gets here (Escape does
+  // nothing): treat it as Cancel.
   CancelClicked();
-}
-
-void Options::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();  // neither button reacts to Escape
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 bool Options::eventFilter(QObject* watched, QEvent* event) {

@@ -4,10 +4,10 @@
 // them for the whole run, after OK and Cancel alike.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 
 #include "making/makers.h"
+#include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
 
 class QCheckBox;
@@ -17,7 +17,7 @@ class QTimer;
 
 namespace gridwright {
 
-class Options : public QDialog {
+class Options : public FramedDialog {
   Q_OBJECT
 
  public:
@@ -52,7 +52,6 @@ class Options : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:

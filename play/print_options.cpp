@@ -1,7 +1,6 @@
 #include "play/print_options.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -11,24 +10,22 @@
 namespace gridwright {
 
 PrintOptions::PrintOptions(QWidget* owner, TimerIntervals intervals)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("PrintOptions"));
-  setModal(true);
-  setFixedSize(Twips(3240), Twips(2175));
-  look::SetBackground(this, QColor(look::kLightGrey));
-
+    : FramedDialog(owner, QStringLiteral("PrintOptions"), QSize(Twips(3240), Twips(2175))) {
+  QWidget* area = client();
   check1_ =
-      look::MakeChoice<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral(" Print Puzzle"),
+      look::MakeChoice<QCheckBox>(area, QStringLiteral("Check1"), QStringLiteral(" Print Puzzle"),
                                   TwipsRect(360, 360, 1815, 375));
   check1_->setChecked(true);
   check2_ =
-      look::MakeChoice<QCheckBox>(this, QStringLiteral("Check2"), QStringLiteral(" Print Solution"),
+      look::MakeChoice<QCheckBox>(area, QStringLiteral("Check2"), QStringLiteral(" Print Solution"),
                                   TwipsRect(360, 960, 2055, 375));
   const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
-  command1_ = look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+  command1_ = look::MakeButton(area, QStringLiteral("Command1"), QStringLiteral("OK"),
                                TwipsRect(240, 1560, 1215, 495), buttonFont);
-  command2_ = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+  command2_ = look::MakeButton(area, QStringLiteral("Command2"), QStringLiteral("Cancel"),
                                TwipsRect(1920, 1560, 1215, 495), buttonFont);
+
+  setEnterButton(command1_);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -72,14 +69,6 @@ void PrintOptions::CancelClicked() {
   timer1_->stop();
   printChoice_ = 0;
   done(QDialog::Rejected);
-}
-
-void PrintOptions::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();  // neither button reacts to Escape
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void PrintOptions::reject() { CancelClicked(); }

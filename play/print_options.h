@@ -4,8 +4,7 @@
 // first use and afterwards only hidden.
 #pragma once
 
-#include <QDialog>
-
+#include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
 #include "print/printer_session.h"
 
@@ -15,7 +14,7 @@ class QTimer;
 
 namespace gridwright {
 
-class PrintOptions : public QDialog {
+class PrintOptions : public FramedDialog {
   Q_OBJECT
 
  public:
@@ -38,7 +37,6 @@ class PrintOptions : public QDialog {
   QTimer* timer1() const { return timer1_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:

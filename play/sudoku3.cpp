@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "play/entry_keys.h"
+#include "play/focus_marks.h"
 #include "play/look.h"
 #include "play/sound_cue_player.h"
 #include "play/twips.h"
@@ -96,6 +97,7 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
     text1_[i]->setEnabled(false);
   }
 
+  new FocusMarks(this);
   look::CentreOnScreen(this);
 
   // The window sees every typed character before the focused control.
@@ -141,6 +143,9 @@ void Sudoku3::BuildBoard() {
     entry->setAlignment(Qt::AlignCenter);
     entry->setMaxLength(1);
     entry->setTextMargins(0, 0, 0, 0);
+    // Disabled (at opening) as white as enabled: the board looks the same
+    // in every phase.
+    look::KeepBaseWhenDisabled(entry);
     // Characters reach the box only as key presses through the filter: no
     // paste by menu or drop, no input-method composition.
     entry->setContextMenuPolicy(Qt::NoContextMenu);

@@ -98,6 +98,10 @@ std::optional<QString> QtPrintDialogRunner::Run(QPrinter& printer, QWidget* owne
   return printer.printerName();
 }
 
+bool PrintDialogRunner::HasPrintQueue() const {
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 PrinterSession::PrinterSession(std::unique_ptr<PrintDialogRunner> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtPrintDialogRunner>()),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
@@ -154,35 +158,64 @@ bool PrinterSession::ShowPrinter(QWidget* frmOwner, PrintFlags printFlags) {
   return true;
 }
 
-QString PrinterSession::PdfFileFor(PageKind kind, bool afterPuzzle) const {
-  if (pdfTarget_.isEmpty()) return QString();
-  if (NamesFolder(pdfTarget_)) {
-    return QDir(pdfTarget_).filePath(PageFileStem(kind) + QStringLiteral(".pdf"));
+namespace {
+
+// Where a page goes when PDF output names `chosen`: a folder gets the
+// page's fixed file name inside it; a file is the user's own, except for
+// `besideMark`, which puts the page beside it with the mark added to its
+// base name.
+PdfTarget TargetFor(const QString& chosen, PageKind kind, const QString& besideMark) {
+  PdfTarget target;
+  if (chosen.isEmpty()) return target;
+  if (NamesFolder(chosen)) {
+    target.folder = chosen;
+    target.stem = PageFileStem(kind);
+    target.suffix = QStringLiteral(".pdf");
+    return target;
   }
-  // Pages other than the one the file was named for go beside it, so that
-  // none overwrites another: the solution after its puzzle, and the empty
-  // grid always.
-  QString besideMark;
-  if (kind == PageKind::kSolution && afterPuzzle) besideMark = QStringLiteral("-solution");
-  if (kind == PageKind::kEmptyGrid) besideMark = QStringLiteral("-grid");
-  if (besideMark.isEmpty()) return pdfTarget_;
-  const QFileInfo named(pdfTarget_);
-  const QString suffix = named.suffix().isEmpty() ? QString() : QLatin1Char('.') + named.suffix();
-  return named.dir().filePath(named.completeBaseName() + besideMark + suffix);
+  if (besideMark.isEmpty()) {
+    target.userNamed = chosen;
+    return target;
+  }
+  const QFileInfo named(chosen);
+  target.folder = named.dir().path();
+  target.stem = named.completeBaseName() + besideMark;
+  target.suffix = named.suffix().isEmpty() ? QString() : QLatin1Char('.') + named.suffix();
+  return target;
 }
 
-QString PrinterSession::PrintPage(PageKind kind, const CellTexts& texts, bool afterPuzzle) {
-  QPrinter& printer = *printer_;
+// Pages other than the one the chosen file was named for go beside it, so
+// that none overwrites another: the solution after its puzzle, and the
+// empty grid always.
+QString BesideMark(PageKind kind, bool afterPuzzle) {
+  if (kind == PageKind::kSolution && afterPuzzle) return QStringLiteral("-solution");
+  if (kind == PageKind::kEmptyGrid) return QStringLiteral("-grid");
+  return QString();
+}
+
+}  // namespace
+
+PdfTarget PrinterSession::CurrentPdfTarget(PageKind kind, bool afterPuzzle) const {
+  return TargetFor(pdfTarget_, kind, BesideMark(kind, afterPuzzle));
+}
+
+QString PrinterSession::PdfFileFor(PageKind kind, bool afterPuzzle) const {
+  return CurrentPdfTarget(kind, afterPuzzle).FileName();
+}
+
+QString PrinterSession::PrintPage(QPrinter& printer, PageKind kind, const CellTexts& texts,
+                                  const PdfTarget& target) {
   const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-  QString file;
-  if (toFile) {
-    file = PdfFileFor(kind, afterPuzzle);
-    if (file.isEmpty()) return QStringLiteral("No printer chosen !");
-    printer.setOutputFileName(file);
-  }
   // Short enough for the one line of the window's message dialog.
   const QString failure =
       toFile ? QStringLiteral("File not saved !") : QStringLiteral("Not printed !");
+  std::optional<PdfPartFile> part;
+  if (toFile) {
+    if (target.empty()) return QStringLiteral("No printer chosen !");
+    part.emplace(target);
+    if (part->path().isEmpty()) return failure;
+    printer.setOutputFileName(part->path());
+  }
 
   printer.setDocName(DocumentName(kind));
   QPainter painter;
@@ -195,6 +228,12 @@ QString PrinterSession::PrintPage(PageKind kind, const CellTexts& texts, bool af
     return failure;
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) return failure;
+  if (!toFile) return QString();
+
+  if (!part->HoldsCompletePdf()) return failure;
+  const QString written = part->MoveToTarget();
+  if (written.isEmpty()) return failure;
+  printer.setOutputFileName(written);
   return QString();
 }
 
@@ -207,12 +246,14 @@ PrintOutcome PrinterSession::PrintBoard(QWidget* frmOwner, PrintChoice choice,
   outcome.confirmed = true;
 
   if (choice != 2) {
-    outcome.failure = PrintPage(PageKind::kPuzzle, puzzle, false);
+    outcome.failure =
+        PrintPage(*printer_, PageKind::kPuzzle, puzzle, CurrentPdfTarget(PageKind::kPuzzle, false));
     if (!outcome.failure.isEmpty()) return outcome;
     ++outcome.jobsEnded;
   }
   if (choice > 1) {
-    outcome.failure = PrintPage(PageKind::kSolution, solution, choice != 2);
+    outcome.failure = PrintPage(*printer_, PageKind::kSolution, solution,
+                                CurrentPdfTarget(PageKind::kSolution, choice != 2));
     if (!outcome.failure.isEmpty()) return outcome;
     ++outcome.jobsEnded;
   }
@@ -222,13 +263,32 @@ PrintOutcome PrinterSession::PrintBoard(QWidget* frmOwner, PrintChoice choice,
 PrintOutcome PrinterSession::PrintBlankGrid(QWidget* owner) {
   PrintOutcome outcome;
   BusyPointer busy(owner);
-  // The dialog edits a printer of its own, which is then dropped: it only
-  // confirms or cancels.
+  const PageKind kind = PageKind::kEmptyGrid;
+  // The dialog edits a printer of its own, which changes no printer of the
+  // program.
   const std::unique_ptr<QPrinter> scratch = DialogPrinter();
-  if (!dialogs_->Run(*scratch, owner, kBlankGridPrintFlags)) return outcome;
-  outcome.confirmed = true;
-
-  outcome.failure = PrintPage(PageKind::kEmptyGrid, CellTexts{}, false);
+  if (dialogs_->HasPrintQueue()) {
+    // It only confirms or cancels; the grid goes to the current printer.
+    if (!dialogs_->Run(*scratch, owner, kBlankGridPrintFlags)) return outcome;
+    outcome.confirmed = true;
+    outcome.failure = PrintPage(*printer_, kind, CellTexts{}, CurrentPdfTarget(kind, false));
+  } else {
+    // No queue to hide the file choice behind: the dialog offers a PDF file
+    // and the grid goes only to the file the user confirms there.
+    scratch->setOutputFormat(QPrinter::PdfFormat);
+    // An empty name would turn the printer back to the print system.
+    const QString offered = PdfFileFor(kind, false);
+    if (!offered.isEmpty()) scratch->setOutputFileName(offered);
+    if (!dialogs_->Run(*scratch, owner, kBlankGridPrintFlags & ~kPrintHidePrintToFile))
+      return outcome;
+    outcome.confirmed = true;
+    if (scratch->outputFormat() != QPrinter::PdfFormat) {
+      outcome.failure = QStringLiteral("No printer chosen !");
+      return outcome;
+    }
+    outcome.failure = PrintPage(*scratch, kind, CellTexts{},
+                                TargetFor(scratch->outputFileName(), kind, QString()));
+  }
   if (outcome.failure.isEmpty()) ++outcome.jobsEnded;
   return outcome;
 }

@@ -11,8 +11,11 @@
 // becomes a file name: each page then goes into that folder as
 // gridwright-puzzle.pdf, gridwright-solution.pdf or gridwright-grid.pdf.
 // When a named file gets both pages of one request, the solution page goes
-// beside it with "-solution" added to its base name, so neither page
-// overwrites the other.
+// beside it with "-solution" added to its base name, and an empty grid
+// printed on it goes beside it with "-grid" added. Such names made by the
+// program never replace an existing file: the next free one is taken
+// (pdf_file.h). With no print queue at all, the empty-grid dialog offers a
+// PDF file too, and the grid goes to the file chosen there.
 //
 // Failures after the user has confirmed (a printer that refuses the job, a
 // file that cannot be written) end the job and come back as one short
@@ -26,6 +29,7 @@
 #include <optional>
 
 #include "print/page_grid.h"
+#include "print/pdf_file.h"
 
 class QPrinter;
 class QWidget;
@@ -54,6 +58,9 @@ class PrintDialogRunner {
   // returns the chosen printer's name (empty when the choice is output to a
   // PDF file, named by printer.outputFileName()); on cancel nothing.
   virtual std::optional<QString> Run(QPrinter& printer, QWidget* owner, PrintFlags flags) = 0;
+  // Whether the system has a print queue at all; by default it asks the
+  // print system.
+  virtual bool HasPrintQueue() const;
 };
 
 // Qt's QPrintDialog.
@@ -104,21 +111,28 @@ class PrinterSession {
                           const CellTexts& solution);
 
   // Ctrl+P in Options with " Blank grid": busy pointer on `owner`, a print
-  // dialog of its own that only confirms or cancels (its choice changes
-  // neither the current printer nor the system's default), then the empty
-  // grid on the current printer as one job.
+  // dialog of its own whose choice changes neither the current printer nor
+  // the system's default, then the empty grid as one job. With a print
+  // queue the dialog only confirms or cancels and the grid goes to the
+  // current printer. With none, the dialog offers a PDF file (pre-set to a
+  // free name beside the current PDF file, if there is one) and the grid
+  // goes to the file chosen there, printed as the dialog left the page.
   PrintOutcome PrintBlankGrid(QWidget* owner);
 
-  // Where a page goes when the current printer prints to PDF: a file name,
-  // or empty when no file or folder has been chosen yet. `afterPuzzle`: the
-  // page follows the puzzle page of the same request.
+  // Where a page would go now when the current printer prints to PDF: a
+  // file name, or empty when no file or folder has been chosen yet.
+  // `afterPuzzle`: the page follows the puzzle page of the same request.
   QString PdfFileFor(PageKind kind, bool afterPuzzle) const;
 
  private:
   // A fresh printer pre-set to the current one, for a dialog to edit.
   std::unique_ptr<QPrinter> DialogPrinter() const;
-  // Prints one page as one job; returns the failure sentence, or empty.
-  QString PrintPage(PageKind kind, const CellTexts& texts, bool afterPuzzle);
+  // Where a page goes when the current printer prints to PDF.
+  PdfTarget CurrentPdfTarget(PageKind kind, bool afterPuzzle) const;
+  // Prints one page as one job on `printer`, into `target` when it prints
+  // to PDF; returns the failure sentence, or empty.
+  QString PrintPage(QPrinter& printer, PageKind kind, const CellTexts& texts,
+                    const PdfTarget& target);
 
   std::unique_ptr<PrintDialogRunner> dialogs_;
   std::unique_ptr<QPrinter> printer_;

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "play/look.h"
+#include "play/window_names.h"
 #include "shell/start_up.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("gridwright"));
   QApplication::setDesktopFileName(QStringLiteral("org.example.Gridwright"));
   QApplication app(argc, argv);
+  app.setApplicationDisplayName(QString::fromLatin1(gridwright::kDisplayName));
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
   app.setWindowIcon(gridwright::look::ProgramIcon());
   gridwright::StartUp startUp;

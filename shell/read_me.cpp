@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "play/focus_marks.h"
 #include "play/look.h"
 #include "play/twips.h"
+#include "play/window_names.h"
 
 namespace gridwright {
 
@@ -49,6 +51,8 @@ ReadMe::ReadMe(QWidget* owner)
                                TwipsRect(3000, 5040, 1335, 495),
                                look::Font(QStringLiteral("Verdana"), 9.75));
   connect(command3_, &QPushButton::clicked, this, &QDialog::accept);
+  KeepCaptionEmpty(this);
+  new FocusMarks(this);
 }
 
 }  // namespace gridwright

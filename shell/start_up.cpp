@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include "making/random_source.h"
+#include "play/focus_marks.h"
 #include "play/look.h"
 #include "play/twips.h"
+#include "play/window_names.h"
 #include "shell/main_window.h"
 #include "shell/read_me.h"
 
@@ -74,6 +76,8 @@ StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
   setTabOrder(readMe, start);
   setTabOrder(start, exit);
   setTabOrder(exit, picture1_);
+  KeepCaptionEmpty(this);
+  new FocusMarks(this, {picture1_});  // the invisible control shows nothing
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -117,6 +121,14 @@ void StartUp::StartClicked() {
 
 void StartUp::ExitClicked() {
   if (endProgram_) endProgram_();
+}
+
+void StartUp::closeEvent(QCloseEvent* event) {
+  // A close request of the window system (Alt+F4, a task bar's Close) to
+  // the shown start window ends the program as "Exit" does; hidden, the
+  // window has nothing to end.
+  QFrame::closeEvent(event);  // accepts
+  if (isVisible()) ExitClicked();
 }
 
 }  // namespace gridwright

@@ -44,6 +44,9 @@ class StartUp : public QFrame {
   QWidget* focusSink() const { return picture1_; }
   QTimer* timer1() const { return timer1_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   MainWindowFactory makeMainWindow_;
   std::function<void()> endProgram_;

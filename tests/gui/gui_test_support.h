@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 

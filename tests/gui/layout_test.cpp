@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "making/random_source.h"
+#include "play/framed_dialog.h"
 #include "play/message_dialogs.h"
 #include "play/options_dialog.h"
 #include "play/print_options.h"
@@ -166,7 +167,11 @@ TEST_F(LayoutTest, ControlsHaveTheirDesignedPlaceCaptionAndFont) {
     ASSERT_NE(window, nullptr);
     auto* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(w, nullptr);
-    const int inset = w->parentWidget() == window ? 0 : kPanelBorder;
+    // Places are relative to the window or, in the light grey dialogs, to
+    // their client area inside the border they draw.
+    const auto* dialog = qobject_cast<const FramedDialog*>(window);
+    const bool inClientArea = w->parentWidget() == (dialog ? dialog->client() : window);
+    const int inset = inClientArea ? 0 : kPanelBorder;
     EXPECT_EQ(w->geometry(), TwipsRect(c.left, c.top, c.width, c.height).translated(inset, inset));
     if (c.caption) {
       EXPECT_EQ(Caption(w), QString::fromUtf8(c.caption));
@@ -184,7 +189,8 @@ TEST_F(LayoutTest, WindowsHaveTheirDesignedClientSize) {
     SCOPED_TRACE(s.window);
     QWidget* window = Window(QString::fromLatin1(s.window));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(Twips(s.width), Twips(s.height)));
+    const auto* dialog = qobject_cast<const FramedDialog*>(window);
+    EXPECT_EQ((dialog ? dialog->client() : window)->size(), QSize(Twips(s.width), Twips(s.height)));
   }
   EXPECT_EQ(main_->windowTitle(), QStringLiteral("Gridwright"));
   EXPECT_FALSE(main_->windowIcon().isNull());

@@ -277,6 +277,60 @@ TEST(MakePuzzleTest, ClosingTheWindowEndsTheRealModalDialogToo) {
   EXPECT_FALSE(window->waitBox()->isVisible());
 }
 
+// Enter presses OK whatever control of Options holds the focus: a puzzle is
+// made (or blank-grid entry begins), at the first opening and at a later
+// one. Each control is clicked (Cancel is reached by Tab, since a click
+// would press it) once the dialog has put the focus on OK.
+TEST(MakePuzzleTest, EnterInOptionsPressesOkWhateverHasTheFocus) {
+  struct Case {
+    const char* control;  // object name of the control clicked, or "Tab"
+    bool blankGrid;       // Enter then begins blank-grid entry
+  };
+  const Case cases[] = {
+      {"Option1", false}, {"Option2", false}, {"Option3", false},
+      {"Check1", false},  {"Option4", true},  {"Tab", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    auto window = std::make_unique<Sudoku3>(RandomSource::Replay(3));
+    window->setEndProgram([] {});
+    window->show();
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(opening);
+      bool answered = false;
+      QTimer poll;
+      poll.setInterval(5);
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Options*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->timer1()->isActive()) return;  // the focus is not on OK yet
+        poll.stop();
+        answered = true;
+        if (QString::fromLatin1(c.control) == QStringLiteral("Tab")) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          EXPECT_EQ(QApplication::focusWidget(), dialog->cancelButton());
+        } else {
+          auto* control = dialog->findChild<QAbstractButton*>(QString::fromLatin1(c.control));
+          QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, 8));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog->isVisible()) {
+          ADD_FAILURE() << "Enter left the dialog open";
+          dialog->cancelButton()->click();
+        }
+      });
+      poll.start();
+      window->MakePuzzleClicked();
+      ASSERT_TRUE(answered);
+      EXPECT_FALSE(window->puzzleOptions().cancelled);
+      EXPECT_EQ(window->playState().blankEntryMode, c.blankGrid);
+      EXPECT_EQ(window->timerMakePuzzle()->isActive(), !c.blankGrid);
+      // Back to a board without a request in hand.
+      window->timerMakePuzzle()->stop();
+      if (c.blankGrid) window->CancelBlankEntry();
+    }
+  }
+}
+
 // ------------------------------------------------------------ the road
 
 struct RoadCase {

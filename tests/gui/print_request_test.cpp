@@ -175,6 +175,43 @@ TEST(PrintOptionsTest, ModalDialogIgnoresEscapeAndConfirmsWithEnter) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// Enter presses OK whatever control holds the focus, at the first opening
+// and at a later one: the ticks are printed.
+TEST(PrintOptionsTest, EnterPressesOkWhateverHasTheFocus) {
+  QWidget owner;
+  PrintOptions dialog(&owner);
+  struct Case {
+    const char* control;  // clicked, or "Tab" to reach Cancel from OK
+    PrintChoice choice;
+  };
+  for (const Case& c : {Case{"Check1", 0}, Case{"Check2", 3}, Case{"Tab", 1}}) {
+    SCOPED_TRACE(c.control);
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(opening);
+      QTimer poll;
+      poll.setInterval(5);
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &dialog || dialog.timer1()->isActive()) return;
+        poll.stop();
+        if (QString::fromLatin1(c.control) == QStringLiteral("Tab")) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          EXPECT_EQ(QApplication::focusWidget(), dialog.cancelButton());
+        } else {
+          auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(c.control));
+          QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog.isVisible()) {
+          ADD_FAILURE() << "Enter left the dialog open";
+          dialog.cancelButton()->click();
+        }
+      });
+      poll.start();
+      EXPECT_EQ(dialog.Run(), c.choice);
+    }
+  }
+}
+
 TEST(PrintBlankGridTest, CtrlPInOptionsPrintsOnlyWithBlankGridSelected) {
   QWidget owner;
   Options options(&owner);
@@ -201,9 +238,10 @@ TEST(PrintBlankGridTest, EmptyGridGoesToTheCurrentPrinter) {
   board.window->PrintRequest();  // chooses the folder as the current output
   QWidget dialog;
   board.window->PrintBlankGrid(&dialog);
-  board.window->PrintBlankGrid(&dialog);  // twice: two sheets, the same file name
+  board.window->PrintBlankGrid(&dialog);  // twice: two sheets, the second beside the first
   EXPECT_EQ(board.dialogCalls, 3);
-  EXPECT_TRUE(board.Files().contains(QStringLiteral("gridwright-grid.pdf")));
+  EXPECT_EQ(board.Files(),
+            (QStringList{"gridwright-grid-2.pdf", "gridwright-grid.pdf", "gridwright-puzzle.pdf"}));
   EXPECT_TRUE(board.dialogs->messages.isEmpty());
 }
 

@@ -1,13 +1,16 @@
-// The real program under Xvfb: it starts on its start window, "Start"
-// clicked with xdotool opens the main window "Gridwright", and closing that
-// window ends the process. Also reports how long the start window takes
-// to appear.
+// The real program under Xvfb: it starts on its start window, which carries
+// no name; "Start" clicked with xdotool opens the main window "Gridwright",
+// and closing that window ends the process; a close request to the start
+// window ends it too. Also reports how long the start window takes to
+// appear.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <optional>
+#include <string>
 
 #include "play/twips.h"
 
@@ -32,6 +35,9 @@ QByteArray Tool(const QString& display, const QString& program, const QStringLis
   return out.isNull() ? QByteArray("") : out;
 }
 
+// The program's windows, for xdotool's search.
+const QStringList kByProgram{"--class", "gridwright"};
+
 // The visible windows matching an xdotool search.
 QList<QByteArray> VisibleWindows(const QString& display, const QStringList& query) {
   const QByteArray out =
@@ -39,15 +45,20 @@ QList<QByteArray> VisibleWindows(const QString& display, const QStringList& quer
   return out.isEmpty() ? QList<QByteArray>() : out.split('\n');
 }
 
-TEST(RealProgramTest, StartOpensTheMainWindowAndClosingItEndsTheProgram) {
-  const QString display = qEnvironmentVariable("GRIDWRIGHT_TEST_XDISPLAY");
-  if (display.isEmpty()) GTEST_SKIP() << "no X server (start Xvfb with scripts/test-services.sh)";
+// Why the real program cannot be driven here, or nothing when it can.
+std::optional<std::string> RealProgramUnavailable() {
+  if (qEnvironmentVariable("GRIDWRIGHT_TEST_XDISPLAY").isEmpty())
+    return "no X server (start Xvfb with scripts/test-services.sh)";
   if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-    GTEST_SKIP() << "xdotool is not installed";
-  const QString closeWindow = QStringLiteral(GRIDWRIGHT_CLOSE_WINDOW);
-  if (closeWindow.isEmpty()) GTEST_SKIP() << "no window-close helper (xcb headers missing)";
+    return "xdotool is not installed";
+  if (QStringLiteral(GRIDWRIGHT_CLOSE_WINDOW).isEmpty())
+    return "no window-close helper (xcb headers missing)";
+  return std::nullopt;
+}
 
-  QProcess program;
+// Starts the program on `display`; returns its start window, the program's
+// only visible window, once it is shown (empty when it does not appear).
+QByteArray StartProgram(QProcess& program, const QString& display, qint64* shownAfterMs = nullptr) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -55,19 +66,36 @@ TEST(RealProgramTest, StartOpensTheMainWindowAndClosingItEndsTheProgram) {
   QElapsedTimer clock;
   clock.start();
   program.start(QStringLiteral(GRIDWRIGHT_PROGRAM), {});
-  ASSERT_TRUE(program.waitForStarted(5000));
-
-  // The start window: the program's only visible window.
-  const QStringList byProgram{"--class", "gridwright"};
+  if (!program.waitForStarted(5000)) return QByteArray();
   QList<QByteArray> windows;
   while (windows.isEmpty() && clock.elapsed() < 10000) {
-    windows = VisibleWindows(display, byProgram);
+    windows = VisibleWindows(display, kByProgram);
     if (windows.isEmpty()) QTest::qWait(5);
   }
-  const qint64 shownAfter = clock.elapsed();
-  ASSERT_EQ(windows.size(), 1) << "no start window; the program says: "
-                               << program.readAllStandardError().toStdString();
-  const QByteArray startUp = windows.first();
+  if (shownAfterMs) *shownAfterMs = clock.elapsed();
+  return windows.size() == 1 ? windows.first() : QByteArray();
+}
+
+// Waits up to `ms` for the program to end; kills it if it does not.
+bool EndsWithin(QProcess& program, int ms) {
+  const bool ended = program.waitForFinished(ms);
+  if (!ended) {
+    program.kill();
+    program.waitForFinished();
+  }
+  return ended;
+}
+
+TEST(RealProgramTest, StartOpensTheMainWindowAndClosingItEndsTheProgram) {
+  if (const auto why = RealProgramUnavailable()) GTEST_SKIP() << *why;
+  const QString display = qEnvironmentVariable("GRIDWRIGHT_TEST_XDISPLAY");
+  const QString closeWindow = QStringLiteral(GRIDWRIGHT_CLOSE_WINDOW);
+
+  QProcess program;
+  qint64 shownAfter = 0;
+  const QByteArray startUp = StartProgram(program, display, &shownAfter);
+  ASSERT_FALSE(startUp.isEmpty()) << "no start window; the program says: "
+                                  << program.readAllStandardError().toStdString();
   std::printf("start window shown %lld ms after the program started\n",
               static_cast<long long>(shownAfter));
   RecordProperty("start_window_ms", static_cast<int>(shownAfter));
@@ -75,6 +103,11 @@ TEST(RealProgramTest, StartOpensTheMainWindowAndClosingItEndsTheProgram) {
       Tool(display, "xdotool", {"getwindowgeometry", "--shell", QString::fromLatin1(startUp)});
   EXPECT_TRUE(geometry.contains(QByteArray("WIDTH=") + QByteArray::number(Twips(5415))));
   EXPECT_TRUE(geometry.contains(QByteArray("HEIGHT=") + QByteArray::number(Twips(3585))));
+  // Without a caption it carries no name for window managers and task
+  // switchers, not even the program's.
+  const QByteArray name = Tool(display, "xdotool", {"getwindowname", QString::fromLatin1(startUp)});
+  EXPECT_FALSE(name.isNull()) << "xdotool getwindowname failed";
+  EXPECT_TRUE(name.isEmpty()) << name.toStdString();
 
   // Click "Start".
   const QRect start = TwipsRect(2040, 2400, 1335, 495);
@@ -89,17 +122,31 @@ TEST(RealProgramTest, StartOpensTheMainWindowAndClosingItEndsTheProgram) {
   QTRY_VERIFY_WITH_TIMEOUT(!(main = VisibleWindows(display, {"--name", "^Gridwright$"})).isEmpty(),
                            10000);
   ASSERT_EQ(main.size(), 1);
-  QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(display, byProgram), main, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(display, kByProgram), main, 5000);
   EXPECT_EQ(program.state(), QProcess::Running);
 
   // Closing it, as a window manager's close box does, ends the program.
   ASSERT_FALSE(Tool(display, closeWindow, {QString::fromLatin1(main.first())}).isNull());
-  const bool ended = program.waitForFinished(5000);
-  if (!ended) {
-    program.kill();
-    program.waitForFinished();
-  }
-  ASSERT_TRUE(ended) << "the program still runs after its main window was closed";
+  ASSERT_TRUE(EndsWithin(program, 5000))
+      << "the program still runs after its main window was closed";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(RealProgramTest, ACloseRequestToTheStartWindowEndsTheProgram) {
+  if (const auto why = RealProgramUnavailable()) GTEST_SKIP() << *why;
+  const QString display = qEnvironmentVariable("GRIDWRIGHT_TEST_XDISPLAY");
+
+  QProcess program;
+  const QByteArray startUp = StartProgram(program, display);
+  ASSERT_FALSE(startUp.isEmpty()) << "no start window; the program says: "
+                                  << program.readAllStandardError().toStdString();
+  // Alt+F4 or a task bar's Close: as "Exit", never a program without a window.
+  ASSERT_FALSE(
+      Tool(display, QStringLiteral(GRIDWRIGHT_CLOSE_WINDOW), {QString::fromLatin1(startUp)})
+          .isNull());
+  ASSERT_TRUE(EndsWithin(program, 1000))
+      << "the program still runs a second after the close request";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
 }

@@ -106,6 +106,19 @@ TEST(StartUpTest, ExitEndsTheProgramWithoutTheMainWindow) {
   EXPECT_EQ(f.startUp.mainWindow(), nullptr);
 }
 
+TEST(StartUpTest, ACloseRequestEndsTheProgramAsExitDoes) {
+  StartUpFixture shown;
+  shown.startUp.close();
+  EXPECT_EQ(shown.endRequests, 1);
+
+  // Once "Start" has hidden it, the main window decides when the program ends.
+  StartUpFixture started;
+  QTest::mouseClick(started.Button("Command2"), Qt::LeftButton);
+  started.startUp.close();
+  EXPECT_EQ(started.endRequests, 0);
+  EXPECT_TRUE(started.startUp.mainWindow()->isVisible());
+}
+
 // Records what the desktop was asked to open.
 class UrlRecorder : public QObject {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -15,16 +16,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
+#include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include "print_test_support.h"
 
 namespace gridwright::test {
 namespace {
-
-QStringList FilesIn(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
 
 class PrintDialogTest : public ::testing::Test {
  protected:
@@ -62,10 +63,7 @@ TEST_F(PrintDialogTest, ConfirmedSettingsStayForLaterPrints) {
 
   // The next request's dialog opens on the same choice and, confirmed
   // without change, prints with it: a landscape A5 page in the named file.
-  script_.answer = [](QPrinter& p) {
-    return std::optional<QString>(p.outputFormat() == QPrinter::PdfFormat ? QString()
-                                                                          : p.printerName());
-  };
+  script_.answer = ConfirmAsShown();
   const PrintOutcome outcome =
       session_.PrintBoard(&owner_, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
   ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
@@ -130,19 +128,14 @@ TEST_F(PrintDialogTest, EmptyGridBesideANamedFileLeavesThatFileAlone) {
   script_.answer = ChoosePdf(named);
   ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
   PrintBoth();
-  const QByteArray puzzleBytes = [&] {
-    QFile f(named);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }();
+  const QByteArray puzzleBytes = Contents(named);
   ASSERT_FALSE(puzzleBytes.isEmpty());
 
   const PrintOutcome outcome = session_.PrintBlankGrid(&owner_);
   EXPECT_EQ(outcome.jobsEnded, 1);
   EXPECT_EQ(FilesIn(folder_.path()),
             (QStringList{"mypuzzle-grid.pdf", "mypuzzle-solution.pdf", "mypuzzle.pdf"}));
-  QFile f(named);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), puzzleBytes);
+  EXPECT_EQ(Contents(named), puzzleBytes);
 }
 
 TEST_F(PrintDialogTest, EmptyGridDialogOnlyConfirmsAndPrintsOnTheCurrentPrinter) {
@@ -189,10 +182,143 @@ TEST_F(PrintDialogTest, AFolderAsFileNameGetsPageFilesInsideIt) {
   EXPECT_EQ(FilesIn(folder_.path()), QStringList({QStringLiteral("gridwright-puzzle.pdf"),
                                                   QStringLiteral("gridwright-solution.pdf")}));
   EXPECT_TRUE(QFileInfo(folder_.path()).isDir());
-  // The dialog is next offered a file, which Qt's dialog accepts, not the folder.
+  // The dialog is next offered a file, which Qt's dialog accepts, not the
+  // folder: the first free name of the puzzle page.
   script_.answer = Cancel();
   session_.ShowPrinter(&owner_, 0);
-  EXPECT_EQ(script_.calls.back().outputFileName, Path(QStringLiteral("gridwright-puzzle.pdf")));
+  EXPECT_EQ(script_.calls.back().outputFileName, Path(QStringLiteral("gridwright-puzzle-2.pdf")));
+}
+
+// Files that the program names itself, beside a chosen file or in a chosen
+// folder, take the next free name; only the file the user named is replaced.
+TEST_F(PrintDialogTest, PagesNamedByTheProgramNeverReplaceAFile) {
+  struct Case {
+    const char* what;
+    QString chosen;        // in the print dialog
+    QStringList existing;  // files there before, each holding "mine"
+    QStringList written;   // the puzzle page, the solution page, the empty grid
+  };
+  const Case cases[] = {
+      {"a named file",
+       QStringLiteral("board.pdf"),
+       {"board.pdf", "board-solution.pdf", "board-grid.pdf", "board-grid-2.pdf"},
+       {"board.pdf", "board-solution-2.pdf", "board-grid-3.pdf"}},
+      {"a named file without suffix",
+       QStringLiteral("board"),
+       {"board-solution"},
+       {"board", "board-solution-2", "board-grid"}},
+      {"a folder",
+       QStringLiteral("/"),
+       {"gridwright-puzzle.pdf", "gridwright-solution-2.pdf", "gridwright-grid.pdf"},
+       {"gridwright-puzzle-2.pdf", "gridwright-solution.pdf", "gridwright-grid-2.pdf"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    const auto at = [&folder](const QString& name) { return QDir(folder.path()).filePath(name); };
+    for (const QString& name : c.existing) {
+      QFile file(at(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("mine");
+    }
+    script_.answer =
+        ChoosePdf(c.chosen == QStringLiteral("/") ? folder.path() + c.chosen : at(c.chosen));
+    ASSERT_TRUE(PrintBoth().failure.isEmpty());
+    script_.answer = ConfirmAsShown();
+    ASSERT_TRUE(session_.PrintBlankGrid(&owner_).failure.isEmpty());
+
+    QStringList expected = c.existing + c.written;
+    expected.removeDuplicates();
+    expected.sort();
+    EXPECT_EQ(FilesIn(folder.path()), expected) << "hidden part files count too";
+    for (const QString& name : c.written) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_TRUE(Contents(at(name)).startsWith("%PDF"));
+    }
+    for (const QString& name : c.existing) {
+      if (c.written.contains(name)) continue;
+      EXPECT_EQ(Contents(at(name)), "mine") << name.toStdString();
+    }
+  }
+}
+
+// A write that fails halfway (here: the process may write no more than
+// 800 bytes to a file) leaves nothing under the final name: the file the
+// user named keeps its old bytes and no page file appears.
+TEST_F(PrintDialogTest, AWriteFailingHalfwayLeavesNoPartialFile) {
+  const QString named = Path(QStringLiteral("board.pdf"));
+  {
+    QFile file(named);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old page");
+  }
+  script_.answer = ChoosePdf(named);
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit small = before;
+  small.rlim_cur = 800;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the test
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const PrintOutcome both = PrintBoth();
+  const PrintOutcome grid = session_.PrintBlankGrid(&owner_);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(both.failure, QStringLiteral("File not saved !"));
+  EXPECT_EQ(both.jobsEnded, 0);
+  EXPECT_EQ(grid.failure, QStringLiteral("File not saved !"));
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("board.pdf")});
+  EXPECT_EQ(Contents(named), "old page");
+
+  // With room again the same request writes whole files.
+  EXPECT_TRUE(PrintBoth().failure.isEmpty());
+  EXPECT_TRUE(Contents(named).startsWith("%PDF"));
+  EXPECT_EQ(FilesIn(folder_.path()), (QStringList{"board-solution.pdf", "board.pdf"}));
+}
+
+// With no print queue the empty-grid dialog offers a PDF file, pre-set to a
+// free name beside the current PDF file; the grid goes only to the file
+// confirmed there, and the current printer stays as it was.
+TEST_F(PrintDialogTest, WithoutAPrintQueueTheEmptyGridGoesToTheFileChosenInItsDialog) {
+  script_.hasPrintQueue = false;
+  const PrintFlags offered = kPrintNoSelection | kPrintNoPageNums;
+
+  // Nothing chosen yet: the dialog offers a file of its own choice.
+  script_.answer = ChoosePdf(Path(QStringLiteral("empty.pdf")));
+  PrintOutcome outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+  EXPECT_EQ(outcome.jobsEnded, 1);
+  EXPECT_EQ(script_.calls.back().flags, offered);
+  EXPECT_EQ(script_.calls.back().format, QPrinter::PdfFormat);
+  EXPECT_TRUE(script_.calls.back().outputFileName.isEmpty());
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("empty.pdf")});
+  EXPECT_TRUE(session_.PdfFileFor(PageKind::kPuzzle, false).isEmpty()) << "current printer kept";
+
+  // After a PDF file was chosen for the board: offered beside it, free.
+  script_.answer = ChoosePdf(Path(QStringLiteral("board.pdf")));
+  ASSERT_TRUE(session_.ShowPrinter(&owner_, 0));
+  QFile taken(Path(QStringLiteral("board-grid.pdf")));
+  ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  taken.close();
+  script_.answer = ConfirmAsShown();
+  outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_EQ(script_.calls.back().outputFileName, Path(QStringLiteral("board-grid-2.pdf")));
+  EXPECT_EQ(outcome.jobsEnded, 1);
+  EXPECT_TRUE(Contents(Path(QStringLiteral("board-grid-2.pdf"))).startsWith("%PDF"));
+
+  // Another file typed into the dialog: the grid goes there and nowhere else.
+  script_.answer = ChoosePdf(Path(QStringLiteral("mine.pdf")));
+  outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_EQ(outcome.jobsEnded, 1);
+  EXPECT_EQ(FilesIn(folder_.path()),
+            (QStringList{"board-grid-2.pdf", "board-grid.pdf", "empty.pdf", "mine.pdf"}));
+  EXPECT_EQ(session_.PdfFileFor(PageKind::kPuzzle, false), Path(QStringLiteral("board.pdf")));
+
+  // Cancelled: nothing.
+  script_.answer = Cancel();
+  outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_FALSE(outcome.confirmed);
+  EXPECT_EQ(FilesIn(folder_.path()).size(), 4);
 }
 
 TEST_F(PrintDialogTest, FailureAfterConfirmIsReportedInOneSentence) {
@@ -239,17 +365,19 @@ TEST_F(PrintDialogTest, AnUnknownPrinterNameKeepsTheCurrentPrinter) {
 // Qt's real print dialog, answered by the test.
 
 // Answers the next modal dialog once it is shown: its confirm button's
-// action (accept) or cancel (reject). Armed before the dialog's exec().
-void AnswerNextModalDialog(bool confirm) {
+// action (accept) or cancel (reject), after `look` has seen it. Armed
+// before the dialog's exec().
+void AnswerNextModalDialog(bool confirm, std::function<void(QDialog*)> look = {}) {
   auto* poll = new QTimer;
   poll->setInterval(10);
   int tries = 0;
-  QObject::connect(poll, &QTimer::timeout, [poll, confirm, tries]() mutable {
+  QObject::connect(poll, &QTimer::timeout, [poll, confirm, tries, look]() mutable {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog && ++tries < 1000) return;
     poll->stop();
     poll->deleteLater();
     if (!dialog) return;
+    if (look) look(dialog);
     if (confirm) {
       dialog->accept();
     } else {
@@ -307,34 +435,61 @@ TEST(QtPrintDialogTest, ConfirmedAndCancelledFromTheTest) {
   EXPECT_EQ(FilesIn(folder.path()), QStringList{QStringLiteral("board.pdf")});
 }
 
-// With no print queue Qt's dialog still opens, offering output to a PDF
-// file, and falls back to a bare folder as file name: the home folder, or
-// the current folder when that lies inside it. Confirmed as offered, the
-// page goes into that folder under a file name of its own.
-TEST(QtPrintDialogTest, ShownEvenWithoutAPrintQueue) {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-    GTEST_SKIP() << "a print queue is installed; ctest also runs this test as "
-                    "print.dialog_without_print_queue with CUPS_SERVER pointing nowhere";
+// Qt's dialog with no print queue at all. Where there is one, ctest runs
+// these tests again as print.dialog_without_print_queue, with CUPS_SERVER
+// pointing nowhere. Qt's dialog then falls back to a bare folder as file
+// name: the home folder, or the current folder when that lies inside it;
+// both are a fresh folder for the test's life.
+class QtDialogWithoutQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+      GTEST_SKIP() << "a print queue is installed; print.dialog_without_print_queue runs this "
+                      "test with CUPS_SERVER pointing nowhere";
+    ASSERT_TRUE(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    QDir::setCurrent(home_.path());
   }
-  QTemporaryDir home;
-  const QByteArray homeBefore = qgetenv("HOME");
-  const QString currentBefore = QDir::currentPath();
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
+  void TearDown() override {
+    QDir::setCurrent(currentBefore_);
+    qputenv("HOME", homeBefore_);
+  }
 
-  PrinterSession session;
-  QWidget owner;
+  QTemporaryDir home_;
+  const QByteArray homeBefore_ = qgetenv("HOME");
+  const QString currentBefore_ = QDir::currentPath();
+  PrinterSession session_;
+  QWidget owner_;
+};
+
+// "Print" still opens the dialog, offering output to a PDF file; confirmed
+// as offered, the page goes into the fallback folder under a name of its own.
+TEST_F(QtDialogWithoutQueueTest, ShownEvenWithoutAPrintQueue) {
   AnswerNextModalDialog(true);
   const PrintOutcome outcome =
-      session.PrintBoard(&owner, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
+      session_.PrintBoard(&owner_, 1, CaptionTexts(kPuzzle), SolutionCellTexts(GridOf(kSolution)));
   EXPECT_TRUE(outcome.confirmed);
   EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
-  EXPECT_EQ(session.printer().outputFormat(), QPrinter::PdfFormat);
-  EXPECT_EQ(FilesIn(home.path()), QStringList{QStringLiteral("gridwright-puzzle.pdf")});
-  EXPECT_TRUE(QFileInfo(home.path()).isDir());
+  EXPECT_EQ(session_.printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(FilesIn(home_.path()), QStringList{QStringLiteral("gridwright-puzzle.pdf")});
+  EXPECT_TRUE(QFileInfo(home_.path()).isDir());
+}
 
-  QDir::setCurrent(currentBefore);
-  qputenv("HOME", homeBefore);
+// Ctrl+P's dialog offers output to a PDF file in its printer list (it would
+// otherwise list nothing); confirmed as offered, the grid goes into the
+// fallback folder under a name of its own, and the current printer stays.
+TEST_F(QtDialogWithoutQueueTest, EmptyGridDialogOffersAFileWithoutAPrintQueue) {
+  QStringList offered;
+  AnswerNextModalDialog(true, [&offered](QDialog* dialog) {
+    if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+      for (int k = 0; k < printers->count(); ++k) offered << printers->itemText(k);
+  });
+  const PrintOutcome outcome = session_.PrintBlankGrid(&owner_);
+  EXPECT_EQ(offered.size(), 1) << offered.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(outcome.confirmed);
+  EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+  EXPECT_EQ(FilesIn(home_.path()), QStringList{QStringLiteral("gridwright-grid.pdf")});
+  EXPECT_TRUE(session_.PdfFileFor(PageKind::kPuzzle, false).isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "print_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -37,6 +38,13 @@ std::optional<QString> ScriptedPrintDialog::Run(QPrinter& printer, QWidget* owne
   if (owner) call.ownerPointer = owner->cursor().shape();
   script_->calls.push_back(call);
   return script_->answer ? script_->answer(printer) : std::nullopt;
+}
+
+std::function<std::optional<QString>(QPrinter&)> ConfirmAsShown() {
+  return [](QPrinter& p) {
+    return std::optional<QString>(p.outputFormat() == QPrinter::PdfFormat ? QString()
+                                                                          : p.printerName());
+  };
 }
 
 std::function<std::optional<QString>(QPrinter&)> Cancel() {
@@ -91,6 +99,15 @@ int PdfPageCount(const QString& pdf) {
   static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
   const auto m = pages.match(info);
   return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QImage RenderGray(const QString& pdf, int dotsPerInch) {

@@ -47,19 +47,22 @@ struct DialogScript {
   // Edits the printer like the user would and returns the dialog's answer.
   std::function<std::optional<QString>(QPrinter&)> answer;
   std::vector<DialogCall> calls;
+  bool hasPrintQueue = true;  // what the print system is said to have
 };
 
 class ScriptedPrintDialog : public PrintDialogRunner {
  public:
   explicit ScriptedPrintDialog(DialogScript* script) : script_(script) {}
   std::optional<QString> Run(QPrinter& printer, QWidget* owner, PrintFlags flags) override;
+  bool HasPrintQueue() const override { return script_->hasPrintQueue; }
 
  private:
   DialogScript* script_;
 };
 
-// Answers: cancel; PDF output to `target` (a file or a folder), after
-// `edit` has changed other settings; the printer named `name`.
+// Answers: confirm the dialog as it was shown; cancel; PDF output to `target` (a file or a folder),
+// after `edit` has changed other settings; the printer named `name`.
+std::function<std::optional<QString>(QPrinter&)> ConfirmAsShown();
 std::function<std::optional<QString>(QPrinter&)> Cancel();
 std::function<std::optional<QString>(QPrinter&)> ChoosePdf(
     const QString& target, std::function<void(QPrinter&)> edit = {});
@@ -76,6 +79,10 @@ struct PdfWord {
 };
 std::vector<PdfWord> PdfWords(const QString& pdf);
 int PdfPageCount(const QString& pdf);
+// The files of a folder by name, hidden ones included.
+QStringList FilesIn(const QString& folder);
+// A file's bytes; empty when it cannot be read.
+QByteArray Contents(const QString& path);
 // The first page rendered by `pdftoppm -gray` at `dotsPerInch`.
 QImage RenderGray(const QString& pdf, int dotsPerInch);
 

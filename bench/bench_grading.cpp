@@ -1,9 +1,9 @@
 // Grading speed over files of puzzles, through the same GradeTypedGrid the
 // batch tool and the window use. Parsing is done once, before timing.
 //
-// Usage: bench_grading [benchmark flags] [FILE...]
+// Usage: bench_grading [benchmark flags] [--corpus=DIR] [FILE...]
 // Without FILE: top1465.txt and sudoku_exchange_medium.txt from the folder
-// $GRIDWRIGHT_CORPUS, or from the folder configured at build time.
+// DIR, else $GRIDWRIGHT_CORPUS, else the project's own tests/data.
 // Counters: puzzles per file; per puzzle mean/median/p90/max in ms, and
 // slowest_line, the file line of the slowest puzzle (feed it to
 // `gridwright-cli grade` to look at it).
@@ -77,10 +77,20 @@ void GradeFile(benchmark::State& state, const std::vector<FilePuzzle>* puzzles) 
 int main(int argc, char** argv) {
   using namespace gridwright::bench;
   benchmark::Initialize(&argc, argv);
-  std::vector<std::string> files(argv + 1, argv + argc);
+  const char* env = std::getenv("GRIDWRIGHT_CORPUS");
+  std::string folder = env != nullptr && *env != '\0' ? env : GRIDWRIGHT_PUZZLE_DIR;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.starts_with("--corpus=")) {
+      folder = arg.substr(9);
+    } else if (arg == "--corpus" && i + 1 < argc) {
+      folder = argv[++i];
+    } else {
+      files.push_back(arg);
+    }
+  }
   if (files.empty()) {
-    const char* env = std::getenv("GRIDWRIGHT_CORPUS");
-    const std::string folder = env != nullptr ? env : GRIDWRIGHT_CORPUS_DIR;
     files = {folder + "/top1465.txt", folder + "/sudoku_exchange_medium.txt"};
   }
   // Kept alive for the whole run: the benchmarks point into it.

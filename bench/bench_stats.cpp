@@ -17,8 +17,10 @@ void ReportCaseTimes(benchmark::State& state, std::vector<CaseTime> times,
       times.begin(), times.end(),
       [](const CaseTime& a, const CaseTime& b) { return a.milliseconds < b.milliseconds; });
   state.counters["max_ms"] = slowest->milliseconds;
-  state.counters[keyName] = static_cast<double>(slowest->key);
-  state.SetLabel(labelPrefix + std::to_string(slowest->key));
+  if (!keyName.empty()) {
+    state.counters[keyName] = static_cast<double>(slowest->key);
+    state.SetLabel(labelPrefix + std::to_string(slowest->key));
+  }
 
   std::vector<double> ms;
   ms.reserve(times.size());

@@ -19,7 +19,7 @@ struct CaseTime {
 
 // Sets mean_ms, median_ms, p90_ms and max_ms (thread CPU time), and `keyName` to the key of
 // the slowest case; the label repeats that key exactly (counters are shown rounded, 1.382k)
-// after `labelPrefix`.
+// after `labelPrefix`. An empty `keyName` sets neither key nor label.
 void ReportCaseTimes(benchmark::State& state, std::vector<CaseTime> times,
                      const std::string& keyName, const std::string& labelPrefix);
 

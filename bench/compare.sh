@@ -6,18 +6,23 @@
 #   GRIDWRIGHT_CLI  the built tool (default: $GRIDWRIGHT_CLI, else
 #                   build/cli/gridwright-cli under the source tree)
 #   CORPUS_DIR      folder with top1465.txt and sudoku_exchange_medium.txt
-#                   (default: $GRIDWRIGHT_CORPUS, else /work/shared/corpus)
+#                   (default: $GRIDWRIGHT_CORPUS, else the project's own
+#                   tests/data)
 # Environment: RUNS_SLOW (default 3) and RUNS_FAST (default 20) runs per
 # grading file; MAKE_COUNT (default 200) puzzles per making run.
 #
 # Each figure is the mean of whole process runs: wall time, and CPU time
 # (user + system), which is steadier on a machine shared with other work.
 # hyperfine, when installed, also prints its own summary of each grading run.
+# Making is timed on the program's own path (no seed: the clock is read at
+# every re-seed), the headline figure held against the target, and with the
+# replayed source of --seed (the clock reads 0) beside it.
+# The exit status is 1 when a figure misses its target.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-${GRIDWRIGHT_CLI:-$root/build/cli/gridwright-cli}}
-corpus=${2:-${GRIDWRIGHT_CORPUS:-/work/shared/corpus}}
+corpus=${2:-${GRIDWRIGHT_CORPUS:-$root/tests/data}}
 runs_slow=${RUNS_SLOW:-3}
 runs_fast=${RUNS_FAST:-20}
 make_count=${MAKE_COUNT:-200}
@@ -89,23 +94,30 @@ fi
 echo
 
 echo "== Making $make_count puzzles per run (start-up included)"
-printf '%-40s %12s %12s %s\n' command 'wall ms/puz' 'cpu ms/puz' 'target ms'
+echo "program: no seed, the clock read at every re-seed; replay: --seed 1, the clock reads 0"
+printf '%-36s %12s %12s %12s %9s %s\n' command 'wall ms/puz' 'cpu ms/puz' 'replay cpu' 'target ms' \
+  result
 for entry in "easy plain 1.5" "moderate plain 2" "difficult plain 5" \
              "easy symmetrical 2.5" "moderate symmetrical 9" "difficult symmetrical 22"; do
   read -r level kind target <<<"$entry"
-  args=(make --level "$level" --count "$make_count" --seed 1)
+  args=(make --level "$level" --count "$make_count")
   [ "$kind" = symmetrical ] && args+=(--symmetrical)
+  timed 1 "$cli" "${args[@]}" --seed 1
+  replay_cpu=$(per_ms "$make_count" "$cpu")
   timed 1 "$cli" "${args[@]}"
-  printf '%-40s %12s %12s %s\n' "gridwright-cli $level $kind" "$(per_ms "$make_count" "$wall")" \
-    "$(per_ms "$make_count" "$cpu")" "$target"
+  clock_cpu=$(per_ms "$make_count" "$cpu")
+  verdict=$(awk -v m="$clock_cpu" -v t="$target" 'BEGIN { print (m <= t) ? "met (cpu)" : "MISSED" }')
+  [ "$verdict" = MISSED ] && status=1
+  printf '%-36s %12s %12s %12s %9s %s\n' "gridwright-cli $level $kind" \
+    "$(per_ms "$make_count" "$wall")" "$clock_cpu" "$replay_cpu" "$target" "$verdict"
 done
 if [ $have_qqwing = 1 ]; then
   for entry in "any none" "expert none" "any rotate180"; do
     read -r difficulty symmetry <<<"$entry"
     timed 1 qqwing --generate "$make_count" --one-line --difficulty "$difficulty" \
       --symmetry "$symmetry"
-    printf '%-40s %12s %12s %s\n' "qqwing --generate $difficulty $symmetry" \
-      "$(per_ms "$make_count" "$wall")" "$(per_ms "$make_count" "$cpu")" -
+    printf '%-36s %12s %12s %12s %9s\n' "qqwing --generate $difficulty $symmetry" \
+      "$(per_ms "$make_count" "$wall")" "$(per_ms "$make_count" "$cpu")" - -
   done
 else
   echo "(qqwing not installed: apt-get install qqwing)"

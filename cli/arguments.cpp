@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
-    "       gridwright-cli grade [--] [FILE]\n"
+    "                           [--line-buffered]\n"
+    "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
     "       gridwright-cli --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -19,7 +20,8 @@ constexpr std::string_view kHelp =
     "\n"
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
-    "       gridwright-cli grade [--] [FILE]\n"
+    "                           [--line-buffered]\n"
+    "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
     "       gridwright-cli --help | --version\n"
     "\n"
     "Options take their value as --name VALUE or --name=VALUE; an option\n"
@@ -71,6 +73,17 @@ constexpr std::string_view kHelp =
     "    gridwright-cli: FILE:LINE: FAULT: \"START OF THE LINE\"\n"
     "  (FILE is <stdin> for standard input; bytes that are not printable\n"
     "  ASCII are shown as \\xNN), and grading goes on with the next line.\n"
+    "  After 100 such messages further malformed lines are only counted, and\n"
+    "  a last message gives their total.\n"
+    "\n"
+    "Output is written in blocks of 64 KiB, or line by line to a terminal.\n"
+    "  --line-buffered  (make and grade) writes each line as soon as it is\n"
+    "                   made, for a program that waits for each answer.\n"
+    "\n"
+    "SIGINT, SIGTERM or SIGHUP stop a run: the puzzle in hand is finished (an\n"
+    "input line still arriving is dropped), every whole output line is written\n"
+    "out, never a part of one, and the tool then ends by that signal (a shell\n"
+    "shows the status 128 + its number).\n"
     "\n"
     "When standard error is a terminal and standard output is not, a progress\n"
     "line on standard error follows runs that last longer than a second.\n"
@@ -113,6 +126,8 @@ Option SplitOption(std::string_view arg) {
   return {arg, std::nullopt};
 }
 
+constexpr std::string_view kLineBuffered = "--line-buffered";
+
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-V"; }
 
@@ -130,6 +145,9 @@ ParseResult<Request> ParseMake(std::span<const std::string_view> args) {
     if (option.name == "--symmetrical") {
       if (option.inlineValue) return Fail("--symmetrical takes no value");
       request.symmetrical = true;
+    } else if (option.name == kLineBuffered) {
+      if (option.inlineValue) return Fail("--line-buffered takes no value");
+      request.lineBuffered = true;
     } else if (option.name == "--level") {
       const auto text = value();
       if (!text) return Fail("--level needs a value: easy, moderate or difficult");
@@ -185,6 +203,10 @@ ParseResult<Request> ParseGrade(std::span<const std::string_view> args) {
   for (const std::string_view arg : args) {
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && arg == kLineBuffered) {
+      request.lineBuffered = true;
       continue;
     }
     if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {

@@ -23,11 +23,13 @@ struct MakeRequest {
   std::int64_t count = 1;             // 1..kMaxCount
   std::optional<std::uint64_t> seed;  // none: seeded from the clock
   OutputFormat format = OutputFormat::kGrid;
+  bool lineBuffered = false;  // each line written as soon as it is made
 };
 
 // `grade`: one puzzle a line from `file`, or standard input when empty.
 struct GradeRequest {
   std::string file;
+  bool lineBuffered = false;  // each result line written as soon as it is made
 };
 
 struct HelpRequest {};

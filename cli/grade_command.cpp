@@ -1,6 +1,9 @@
 // grade: reads puzzle lines, grades each with GradeTypedGrid, and writes one
 // tab-separated result line per puzzle. Malformed lines are reported on the
 // error stream and skipped; the run goes on to the end.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr std::size_t kExcerptBytes = 32;
 constexpr std::size_t kFaultBytes = 160;
+// Malformed lines get a message each up to this many; the rest are counted.
+constexpr std::int64_t kShownMalformed = 100;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(const LineReader& reader) {
@@ -77,46 +82,47 @@ void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutc
   line += '\n';
 }
 
-// Owns the input stream when it was opened from a file name.
+// Owns the input descriptor when it was opened from a file name.
 class Input {
  public:
   explicit Input(const std::string& file)
-      : stream_(file.empty() ? stdin : std::fopen(file.c_str(), "rb")),
+      : fd_(file.empty() ? STDIN_FILENO : open(file.c_str(), O_RDONLY | O_CLOEXEC)),
         owned_(!file.empty()),
-        openErrno_(stream_ == nullptr ? errno : 0) {}
+        openErrno_(fd_ < 0 ? errno : 0) {}
   ~Input() {
-    if (owned_ && stream_ != nullptr) std::fclose(stream_);
+    if (owned_ && fd_ >= 0) close(fd_);
   }
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  std::FILE* stream() const { return stream_; }
+  int fd() const { return fd_; }
   int openErrno() const { return openErrno_; }
 
  private:
-  std::FILE* stream_;
+  int fd_;
   bool owned_;
   int openErrno_;
 };
 
 }  // namespace
 
-int RunGrade(const GradeRequest& request, std::FILE* out, std::FILE* err) {
+int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
+             const StopSignals& stop) {
   const std::string name = request.file.empty() ? "<stdin>" : request.file;
   const std::string shownName = Escaped(name, 200);
   Input input(request.file);
-  if (input.stream() == nullptr) {
+  if (input.fd() < 0) {
     std::fprintf(err, "gridwright-cli: cannot open %s: %s\n", shownName.c_str(),
                  std::strerror(input.openErrno()));
     return kExitUsage;
   }
 
-  LineReader reader(input.stream());
+  LineReader reader(input.fd(), stop.wakeFd());
   ProgressLine progress("graded");
   std::string line;
   std::int64_t graded = 0;
-  bool malformed = false;
-  while (reader.Next()) {
+  std::int64_t malformed = 0;
+  while (!stop.stopRequested() && reader.Next()) {
     std::string_view text = reader.text();
     if (reader.lineNumber() == 1 && text.starts_with(kByteOrderMark)) {
       text.remove_prefix(kByteOrderMark.size());
@@ -125,9 +131,16 @@ int RunGrade(const GradeRequest& request, std::FILE* out, std::FILE* err) {
 
     const ParseResult<TypedGrid> typed = ParsePuzzleLine(reader, text);
     if (!typed) {
-      malformed = true;
+      if (++malformed > kShownMalformed + 1) continue;
       progress.Clear();
-      std::fflush(out);  // keeps results and messages in order on a shared terminal
+      out.Flush();  // keeps results and messages in order on a shared terminal
+      if (malformed > kShownMalformed) {
+        std::fprintf(err,
+                     "gridwright-cli: %s: more than %lld malformed lines; further ones are "
+                     "only counted\n",
+                     shownName.c_str(), static_cast<long long>(kShownMalformed));
+        continue;
+      }
       std::fprintf(err, "gridwright-cli: %s:%lld: %s: %s\n", shownName.c_str(),
                    static_cast<long long>(reader.lineNumber()),
                    Escaped(typed.error(), kFaultBytes).c_str(),
@@ -139,22 +152,26 @@ int RunGrade(const GradeRequest& request, std::FILE* out, std::FILE* err) {
     const GradeOutcome outcome = GradeTypedGrid(typed.value(), state);
     line.clear();
     AppendResultLine(line, typed.value(), outcome, state);
-    if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) break;
+    if (!out.Add(line)) break;
     progress.Update(++graded);
   }
   progress.Clear();
 
+  const bool written = out.Flush();
+  if (malformed > kShownMalformed) {
+    std::fprintf(err, "gridwright-cli: %s: %lld malformed lines in all\n", shownName.c_str(),
+                 static_cast<long long>(malformed));
+  }
   if (reader.readFailed()) {
-    std::fflush(out);
     std::fprintf(err, "gridwright-cli: cannot read %s: %s\n", shownName.c_str(),
                  std::strerror(reader.readErrno()));
     return kExitUsage;
   }
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fputs("gridwright-cli: cannot write the output\n", err);
+  if (!written) {
+    ReportWriteFault(out, err);
     return kExitBadInput;
   }
-  return malformed ? kExitBadInput : kExitOk;
+  return malformed > 0 ? kExitBadInput : kExitOk;
 }
 
 }  // namespace gridwright::cli

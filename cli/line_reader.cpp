@@ -1,5 +1,8 @@
 #include "line_reader.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -9,23 +12,47 @@ namespace {
 constexpr std::size_t kBufferBytes = 1 << 16;
 }
 
-LineReader::LineReader(std::FILE* in) : in_(in), buffer_(kBufferBytes) {
+LineReader::LineReader(int fd, int wakeFd) : fd_(fd), wakeFd_(wakeFd), buffer_(kBufferBytes) {
   kept_.reserve(kMaxKeptBytes);
+}
+
+// True when the input has something to read (data, its end or an error),
+// false when the wake-up descriptor became readable first. Polling first
+// also makes input opened non-blocking wait rather than spin.
+bool LineReader::WaitForInput() {
+  pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  const nfds_t count = wakeFd_ >= 0 ? 2 : 1;
+  for (;;) {
+    if (poll(fds, count, -1) < 0) {
+      if (errno == EINTR) continue;
+      return true;  // the read that follows reports the fault, if any
+    }
+    return count == 1 || fds[1].revents == 0;
+  }
 }
 
 bool LineReader::Fill() {
   if (eof_) return false;
   begin_ = 0;
-  end_ = std::fread(buffer_.data(), 1, buffer_.size(), in_);
-  if (end_ == 0) {
+  end_ = 0;
+  for (;;) {
+    if (!WaitForInput()) {
+      stopped_ = eof_ = true;
+      return false;
+    }
+    const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+    if (n > 0) {
+      end_ = static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     eof_ = true;
-    if (std::ferror(in_)) {
+    if (n < 0) {
       readFailed_ = true;
       readErrno_ = errno;
     }
     return false;
   }
-  return true;
 }
 
 void LineReader::Append(const char* data, std::size_t n) {
@@ -58,7 +85,7 @@ bool LineReader::Next() {
     Append(start, available);
     begin_ = end_;
   }
-  if (!any || readFailed_) return false;
+  if (!any || readFailed_ || stopped_) return false;
   if (lastByte_ == '\r') {
     if (kept_.size() == length_) kept_.pop_back();
     --length_;

@@ -3,11 +3,15 @@
 // length is counted. A well-formed input line is far shorter than that (a
 // puzzle record has at most about 400 characters), so a line that does not
 // fit is malformed anyway and only its length and start are needed.
+//
+// Reads go straight to the file descriptor and return what is there, so a
+// line is seen as soon as it arrives on a pipe. A wait for input also
+// watches a wake-up descriptor (see StopSignals): once that is readable,
+// reading ends as at the end of the input, the line in hand dropped.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +22,13 @@ class LineReader {
  public:
   static constexpr std::size_t kMaxKeptBytes = 1024;
 
-  // Reads from `in`, which stays open and owned by the caller.
-  explicit LineReader(std::FILE* in);
+  // Reads from `fd`, which stays open and owned by the caller; `wakeFd`
+  // is -1 or a descriptor that becomes readable when reading must stop.
+  explicit LineReader(int fd, int wakeFd = -1);
 
   // Moves to the next line. A final line without '\n' still counts; one
   // trailing '\r' is dropped (CR LF line ends). False at the end of the
-  // input or on a read error (see readFailed()).
+  // input, on a read error (see readFailed()) or when woken (stopped()).
   bool Next();
 
   // The line's first bytes (all of it unless truncated()).
@@ -34,19 +39,24 @@ class LineReader {
   // 1 for the first line.
   std::int64_t lineNumber() const { return lineNumber_; }
   bool readFailed() const { return readFailed_; }
+  // Reading ended through the wake-up descriptor.
+  bool stopped() const { return stopped_; }
   // The errno of the failed read.
   int readErrno() const { return readErrno_; }
 
  private:
   bool Fill();
+  bool WaitForInput();
   void Append(const char* data, std::size_t n);
 
-  std::FILE* in_;
+  int fd_;
+  int wakeFd_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;
   bool readFailed_ = false;
+  bool stopped_ = false;
   int readErrno_ = 0;
 
   std::string kept_;

@@ -10,6 +10,8 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "line_output.h"
+#include "stop_signals.h"
 
 namespace gridwright::cli {
 namespace {
@@ -21,17 +23,26 @@ int WriteText(std::string_view text) {
   return kExitBadInput;
 }
 
+// Output goes out in whole blocks to pipes and files, line by line to a
+// terminal or when asked.
 int Run(const Request& request) {
   if (std::holds_alternative<HelpRequest>(request)) return WriteText(HelpText());
   if (std::holds_alternative<VersionRequest>(request)) {
     return WriteText(std::string("gridwright-cli ") + kVersion + "\n");
   }
-  // Whole blocks to pipes and files; lines as they come to a terminal.
-  if (isatty(STDOUT_FILENO) != 1) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  const bool toTerminal = isatty(STDOUT_FILENO) == 1;
+  StopSignals stop;
+  int status = kExitOk;
   if (const auto* make = std::get_if<MakeRequest>(&request)) {
-    return RunMake(*make, stdout, stderr);
+    LineOutput out(STDOUT_FILENO, make->lineBuffered || toTerminal);
+    status = RunMake(*make, out, stderr, stop);
+  } else {
+    const auto& grade = std::get<GradeRequest>(request);
+    LineOutput out(STDOUT_FILENO, grade.lineBuffered || toTerminal);
+    status = RunGrade(grade, out, stderr, stop);
   }
-  return RunGrade(std::get<GradeRequest>(request), stdout, stderr);
+  if (stop.stopRequested()) return stop.EndByCaughtSignal();
+  return status;
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ void AppendGridLine(std::string& line, const Grid& solution, const GivenMask& gi
 
 }  // namespace
 
-int RunMake(const MakeRequest& request, std::FILE* out, std::FILE* err) {
+int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const StopSignals& stop) {
   RandomSource random =
       request.seed ? RandomSource::Replay(*request.seed) : RandomSource::FromClock();
   ProgressLine progress("made");
   std::string line;
-  for (std::int64_t made = 0; made < request.count; ++made) {
+  for (std::int64_t made = 0; made < request.count && !stop.stopRequested(); ++made) {
     SolveState state;
     GivenMask givens{};
     if (request.symmetrical) {
@@ -40,12 +40,12 @@ int RunMake(const MakeRequest& request, std::FILE* out, std::FILE* err) {
       AppendGridLine(line, state.grid, givens);
     }
     line += '\n';
-    if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) break;
+    if (!out.Add(line)) break;
     progress.Update(made + 1, request.count);
   }
   progress.Clear();
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fputs("gridwright-cli: cannot write the output\n", err);
+  if (!out.Flush()) {
+    ReportWriteFault(out, err);
     return kExitBadInput;
   }
   return kExitOk;

@@ -161,12 +161,19 @@ class SolutionCounter {
   Grid* first_ = nullptr;
 };
 
+// A character of a grid line as a message shows it: printable ones quoted,
+// the invisible ones at a line's end by name, other bytes in hex.
 std::string Describe(char ch) {
   auto u = static_cast<unsigned char>(ch);
   if (u >= 0x21 && u < 0x7F) return std::string("'") + ch + "'";
+  if (ch == ' ') return "blank";
+  if (ch == '\t') return "tab";
+  if (ch == '\r') return "CR";
   static const char* hex = "0123456789abcdef";
   return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
 }
+
+bool IsCellCharacter(char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
 
 }  // namespace
 
@@ -178,8 +185,15 @@ TypedGrid TypedGrid::Empty() {
 
 ParseResult<TypedGrid> ParseGridLine(std::string_view line) {
   if (line.size() != 81) {
-    return ParseResult<TypedGrid>::Fail("expected 81 cells, found " + std::to_string(line.size()) +
-                                        " characters");
+    std::string fault = "expected 81 cells, found " + std::to_string(line.size()) + " characters";
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (!IsCellCharacter(line[i])) {
+        fault += "; first character other than 0-9 and '.': " + Describe(line[i]) + " at column " +
+                 std::to_string(i + 1);
+        break;
+      }
+    }
+    return ParseResult<TypedGrid>::Fail(fault);
   }
   TypedGrid t;
   for (std::size_t i = 0; i < 81; ++i) {

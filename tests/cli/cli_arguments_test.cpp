@@ -22,10 +22,27 @@ TEST(Arguments, HelpExplainsCommandsOptionsColumnsAndExitStatus) {
     const auto run = RunCli(args);
     EXPECT_EQ(run.status, 0) << args.front();
     EXPECT_EQ(run.err, "");
-    for (const char* text :
-         {"make", "grade", "--level", "--symmetrical", "--count", "--seed", "--format", "record",
-          "FilledCount", "EffortCount", "TrialMark", "Easy puzzle", "Moderate difficulty",
-          "Difficult puzzle", "Very difficult puzzle !", "Not possible !", "'#'", "Exit status"}) {
+    for (const char* text : {"make",
+                             "grade",
+                             "--level",
+                             "--symmetrical",
+                             "--count",
+                             "--seed",
+                             "--format",
+                             "record",
+                             "FilledCount",
+                             "EffortCount",
+                             "TrialMark",
+                             "Easy puzzle",
+                             "Moderate difficulty",
+                             "Difficult puzzle",
+                             "Very difficult puzzle !",
+                             "Not possible !",
+                             "'#'",
+                             "Exit status",
+                             "--line-buffered",
+                             "written in blocks",
+                             "SIGTERM"}) {
       EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
   }
@@ -71,6 +88,8 @@ TEST(Arguments, BadArgumentsGiveUsageAndStatusTwo) {
       {{"make", "--level", "easy", "--seed", ""}, "--seed must be"},
       {{"make", "--level", "easy", "--format", "csv"}, "unknown format \"csv\""},
       {{"make", "--level", "easy", "--symmetrical=yes"}, "--symmetrical takes no value"},
+      {{"make", "--level", "easy", "--line-buffered=yes"}, "--line-buffered takes no value"},
+      {{"grade", "--line-buffered=yes"}, "unknown option \"--line-buffered=yes\""},
       {{"make", "--level", "easy", "extra"}, "unknown argument \"extra\""},
       {{"grade", "a.txt", "b.txt"}, "at most one FILE"},
       {{"grade", "--fast"}, "unknown option \"--fast\""},

@@ -189,8 +189,19 @@ TEST(GradeCommand, MalformedLinesGetOneNumberedMessageEachAndTheRunGoesOn) {
   for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(0x80 + i);
   junk[0] = '\x1b';
   const std::vector<MalformedLine> cases = {
-      {"short", std::string(kFirstSample.substr(0, 80)), "expected 81 cells, found 80"},
-      {"long", std::string(kFirstSample) + "1", "expected 81 cells, found 82"},
+      {"short", std::string(kFirstSample.substr(0, 80)),
+       "expected 81 cells, found 80 characters: \""},
+      {"long", std::string(kFirstSample) + "1", "expected 81 cells, found 82 characters: \""},
+      // A wrong length names the first character that is no cell, the
+      // invisible ones at a line's end included.
+      {"trailing blank", std::string(kFirstSample) + " ",
+       "found 82 characters; first character other than 0-9 and '.': blank at column 82"},
+      {"trailing tab", std::string(kFirstSample) + "\t",
+       "found 82 characters; first character other than 0-9 and '.': tab at column 82"},
+      {"CR before the CR LF", std::string(kFirstSample) + "\r\r",
+       "found 82 characters; first character other than 0-9 and '.': CR at column 82"},
+      {"short with a letter", std::string(kFirstSample.substr(0, 40)) + "x",
+       "found 41 characters; first character other than 0-9 and '.': 'x' at column 41"},
       {"bad character",
        std::string(kFirstSample.substr(0, 4)) + "x" + std::string(kFirstSample.substr(5)),
        "bad character 'x' at column 5"},
@@ -218,6 +229,33 @@ TEST(GradeCommand, MalformedLinesGetOneNumberedMessageEachAndTheRunGoesOn) {
     EXPECT_TRUE(messages[i].starts_with(where)) << messages[i];
     EXPECT_NE(messages[i].find(cases[i].fault), std::string::npos) << messages[i];
     EXPECT_LT(messages[i].size(), 300u);
+  }
+}
+
+// Junk input gets 100 messages, then one saying the rest are only counted,
+// and their total at the end.
+TEST(GradeCommand, MessagesStopAfterAHundredMalformedLinesAndATotalFollows) {
+  struct FloodCase {
+    int malformed;
+    std::size_t messages;
+  };
+  for (const FloodCase c : {FloodCase{100, 100}, FloodCase{101, 102}, FloodCase{250, 102}}) {
+    SCOPED_TRACE(c.malformed);
+    std::string input;
+    for (int i = 0; i < c.malformed; ++i) input += "junk\n";
+    input += std::string(kFullGrid) + "\n";  // graded after the flood
+    const auto run = RunCli({"grade"}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(SplitLines(run.out).size(), 1u);
+    const auto messages = SplitLines(run.err);
+    ASSERT_EQ(messages.size(), c.messages);
+    EXPECT_TRUE(messages[99].starts_with("gridwright-cli: <stdin>:100: ")) << messages[99];
+    if (c.messages == 100) continue;
+    EXPECT_EQ(messages[100],
+              "gridwright-cli: <stdin>: more than 100 malformed lines; further ones are only "
+              "counted");
+    EXPECT_EQ(messages[101], "gridwright-cli: <stdin>: " + std::to_string(c.malformed) +
+                                 " malformed lines in all");
   }
 }
 

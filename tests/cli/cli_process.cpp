@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,31 +15,53 @@
 extern char** environ;
 
 namespace gridwright::cli_test {
-namespace {
 
-// A temporary file removed again when the holder goes.
-class TempFile {
- public:
-  TempFile() {
-    const char* dir = std::getenv("TMPDIR");
-    path_ = std::string(dir != nullptr ? dir : "/tmp") + "/gridwright-cli-test-XXXXXX";
-    const int fd = mkstemp(path_.data());
-    if (fd < 0) {
-      ADD_FAILURE() << "cannot create a temporary file";
-      return;
-    }
-    close(fd);
+TempFile::TempFile() {
+  const char* dir = std::getenv("TMPDIR");
+  path_ = std::string(dir != nullptr ? dir : "/tmp") + "/gridwright-cli-test-XXXXXX";
+  const int fd = mkstemp(path_.data());
+  if (fd < 0) {
+    ADD_FAILURE() << "cannot create a temporary file";
+    return;
   }
-  ~TempFile() { unlink(path_.c_str()); }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  const std::string& path() const { return path_; }
+  close(fd);
+}
 
- private:
-  std::string path_;
-};
+TempFile::~TempFile() { unlink(path_.c_str()); }
 
-}  // namespace
+pid_t StartCli(const std::vector<std::string>& args, int in, int out, int err) {
+  std::string program = GRIDWRIGHT_CLI_PATH;
+  std::vector<std::string> copies = args;
+  std::vector<char*> argv;
+  argv.push_back(program.data());
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+    return -1;
+  }
+  return pid;
+}
 
 CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
   TempFile in, out, err;
@@ -46,28 +69,16 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
     std::ofstream stream(in.path(), std::ios::binary);
     stream.write(input.data(), static_cast<std::streamsize>(input.size()));
   }
-
-  std::vector<char*> argv;
-  std::string program = GRIDWRIGHT_CLI_PATH;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.path().c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.path().c_str(), O_WRONLY | O_TRUNC,
-                                   0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path().c_str(), O_WRONLY | O_TRUNC,
-                                   0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-
+  const int inFd = open(in.path().c_str(), O_RDONLY | O_CLOEXEC);
+  const int outFd = open(out.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const int errFd = open(err.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   CliRun run;
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << program;
+  const pid_t pid = inFd >= 0 && outFd >= 0 && errFd >= 0 ? StartCli(args, inFd, outFd, errFd) : -1;
+  for (const int fd : {inFd, outFd, errFd}) {
+    if (fd >= 0) close(fd);
+  }
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot run the tool";
     return run;
   }
   int wstatus = 0;

@@ -4,6 +4,8 @@
 // fill up and stall either side.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,26 @@ struct CliRun {
   std::string err;
 };
 
+// A temporary file, removed again when the holder goes.
+class TempFile {
+ public:
+  TempFile();
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
+
+// Starts gridwright-cli with `args` and the descriptors `in`, `out` and `err`
+// as its standard streams, every signal at its default action and none
+// blocked (a test runner may have left SIGINT ignored). Returns its process
+// id, or -1 after failing the current test.
+pid_t StartCli(const std::vector<std::string>& args, int in, int out, int err);
 
 // Path of a file under tests/data.
 std::string TestDataPath(std::string_view name);

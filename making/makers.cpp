@@ -14,7 +14,7 @@
 #include <cassert>
 #include <cstdint>
 
-#include "engine/grid_rules.h"
+#include "engine/units.h"
 
 namespace gridwright {
 
@@ -44,8 +44,8 @@ void MakeCompleteGrid(Grid& grid, RandomSource& random) {
     std::array<DigitBits, 9> boxDigits{};
     bool abandoned = false;
     for (CellIndex c = 0; c < kCellCount && !abandoned; ++c) {
-      const int row = c / 9;
-      const int column = c % 9;
+      const int row = RowOf(c);
+      const int column = ColumnOf(c);
       const int box = BoxOf(c);
       const unsigned taken = rowDigits[row] | columnDigits[column] | boxDigits[box];
       if (taken == kAllDigits) {

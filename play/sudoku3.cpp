@@ -121,7 +121,7 @@ void Sudoku3::BuildBoard() {
   }
   for (CellIndex i = 0; i < kCellCount; ++i) {
     const int row = i / 9, column = i % 9;
-    QFrame* frame = frames_[3 * (row / 3) + column / 3];
+    QFrame* frame = frames_[BoxOf(i)];
     const QRect place =
         look::InPanel(frame, TwipsRect(600 * (column % 3), 480 * (row % 3), 615, 495));
 
@@ -212,8 +212,7 @@ void Sudoku3::SetTabOrder() {
   std::vector<QWidget*> order(frames_.begin(), frames_.end());
   order.push_back(command1_);
   for (int f = 0; f < 9; ++f) {
-    std::vector<CellIndex> cells;
-    for (CellIndex offset : kBoxOffsets) cells.push_back(kBoxStarts[f] + offset);
+    std::vector<CellIndex> cells(BoxCells(f).begin(), BoxCells(f).end());
     if (f < 2) std::reverse(cells.begin(), cells.end());
     for (CellIndex i : cells) order.push_back(text1_[i]);
   }

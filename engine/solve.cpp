@@ -152,6 +152,10 @@ class Engine {
     const CandidateTable savedCandidates = s_.candidates;
     const int savedFilled = s_.filledCount;
     const UnitDigits savedDigits = unitDigits();
+    // The agree flag is undone with the table: a failed guess's row passes
+    // set it, but the saved table may still hold entries that a full line
+    // walk would strike (when the trial is called on its own).
+    const bool savedAgree = c_.agree;
 
     for (CellIndex c = 0; c < 81; ++c) {
       if (savedGrid[c] != 0) continue;
@@ -175,6 +179,7 @@ class Engine {
         c_.hiddenSettled = 0;
         s_.filledCount = savedFilled;
         setUnitDigits(savedDigits);
+        c_.agree = savedAgree;
         Checked("CandidateTrial undo");
       }
     }

@@ -22,19 +22,17 @@ namespace {
 // `replay` is the command that remakes a case, short of its seed.
 void MakePuzzles(benchmark::State& state, Level level, bool symmetrical,
                  const std::string& replay) {
+  PuzzleOptions options;
+  options.level = level;
+  options.symmetrical = symmetrical;
   std::vector<CaseTime> times;
   std::uint64_t seed = 0;
   for (auto _ : state) {
     ++seed;
     RandomSource random = RandomSource::Replay(seed);
     SolveState solveState;
-    GivenMask givens{};
     const double start = ThreadCpuMilliseconds();
-    if (symmetrical) {
-      MakeSymmetricalPuzzle(solveState, givens, level, random);
-    } else {
-      MakePlainPuzzle(solveState, givens, level, random);
-    }
+    const GivenMask givens = MakePuzzle(options, solveState, random);
     const double stop = ThreadCpuMilliseconds();
     benchmark::DoNotOptimize(givens);
     times.push_back({stop - start, seed});
@@ -69,7 +67,8 @@ void RegisterAll() {
   const struct {
     const char* name;
     Level level;
-  } levels[] = {{"easy", kEasy}, {"moderate", kModerate}, {"difficult", kDifficult}};
+  } levels[] = {
+      {"easy", Level::kEasy}, {"moderate", Level::kModerate}, {"difficult", Level::kDifficult}};
   for (const bool symmetrical : {false, true}) {
     for (const auto& l : levels) {
       const std::string name =

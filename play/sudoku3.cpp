@@ -42,15 +42,17 @@ QTimer* MakeTimer(QObject* parent, const QString& name, int interval) {
 
 }  // namespace
 
-std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level) {
+std::pair<QString, QString> WaitPanelTexts(bool symmetrical, std::optional<Level> level) {
   const QString making = QStringLiteral("Making up puzzle.");
   const QString patient = QStringLiteral("Please be patient.");
   if (!symmetrical) {
-    if (level == kDifficult) return {making, patient};
+    if (level == Level::kDifficult) return {making, patient};
     return {making, QStringLiteral("Please wait.")};
   }
-  if (level == kModerate) return {patient, QStringLiteral("This might take a little while.")};
-  if (level == kDifficult) return {patient, QStringLiteral("This could take quite some time.")};
+  if (level == Level::kModerate)
+    return {patient, QStringLiteral("This might take a little while.")};
+  if (level == Level::kDifficult)
+    return {patient, QStringLiteral("This could take quite some time.")};
   return {making, QStringLiteral("Please wait.")};
 }
 
@@ -363,10 +365,7 @@ void Sudoku3::MakePuzzleClicked() {
 
 void Sudoku3::TimerMakePuzzleFired() {
   timerMakePuzzle_->stop();
-  if (options_.symmetrical)
-    MakeSymmetricalPuzzle(state_, givens_, options_.level, random_);
-  else
-    MakePlainPuzzle(state_, givens_, options_.level, random_);
+  givens_ = MakePuzzle(options_, state_, random_);
   setCursor(Qt::ArrowCursor);
   waitBox_->hide();
   frames_[0]->setFocus();

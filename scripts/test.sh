@@ -81,9 +81,8 @@ if [ "${GRIDWRIGHT_SANITIZER_RUN:-1}" != 0 ]; then
 fi
 
 echo "== Release build in $build_dir"
-build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDWRIGHT_SANITIZE=OFF \
-  -DGRIDWRIGHT_CHECK_CACHES=OFF -DGRIDWRIGHT_GUI=ON -DGRIDWRIGHT_BENCH=ON ||
-  { echo "Build failed" >&2; exit 1; }
+build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDWRIGHT_SANITIZE=OFF -DGRIDWRIGHT_GUI=ON \
+  -DGRIDWRIGHT_BENCH=ON || { echo "Build failed" >&2; exit 1; }
 
 if [ -f "$root/scripts/test-services.sh" ]; then
   echo "== Starting test services"

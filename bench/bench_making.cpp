@@ -46,6 +46,9 @@ RandomSource MakeSource(Source source, std::uint64_t seed) {
 // `replay` is the command that remakes a replayed case, short of its seed.
 void MakePuzzles(benchmark::State& state, Level level, bool symmetrical, Source source,
                  const std::string& replay, double* mean) {
+  PuzzleOptions options;
+  options.level = level;
+  options.symmetrical = symmetrical;
   std::vector<CaseTime> times;
   std::uint64_t seed = 0;
   double total = 0;
@@ -53,13 +56,8 @@ void MakePuzzles(benchmark::State& state, Level level, bool symmetrical, Source 
     ++seed;
     RandomSource random = MakeSource(source, seed);
     SolveState solveState;
-    GivenMask givens{};
     const double start = ThreadCpuMilliseconds();
-    if (symmetrical) {
-      MakeSymmetricalPuzzle(solveState, givens, level, random);
-    } else {
-      MakePlainPuzzle(solveState, givens, level, random);
-    }
+    const GivenMask givens = MakePuzzle(options, solveState, random);
     const double stop = ThreadCpuMilliseconds();
     benchmark::DoNotOptimize(givens);
     times.push_back({stop - start, seed});
@@ -94,7 +92,8 @@ void RegisterAll(Summary& summary) {
   const struct {
     const char* name;
     Level level;
-  } levels[] = {{"easy", kEasy}, {"moderate", kModerate}, {"difficult", kDifficult}};
+  } levels[] = {
+      {"easy", Level::kEasy}, {"moderate", Level::kModerate}, {"difficult", Level::kDifficult}};
   const struct {
     const char* name;
     Source source;

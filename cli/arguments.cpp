@@ -152,11 +152,11 @@ ParseResult<Request> ParseMake(std::span<const std::string_view> args) {
       const auto text = value();
       if (!text) return Fail("--level needs a value: easy, moderate or difficult");
       if (*text == "easy") {
-        request.level = kEasy;
+        request.level = Level::kEasy;
       } else if (*text == "moderate") {
-        request.level = kModerate;
+        request.level = Level::kModerate;
       } else if (*text == "difficult") {
-        request.level = kDifficult;
+        request.level = Level::kDifficult;
       } else {
         return Fail("unknown level " + Quoted(*text) + " (easy, moderate or difficult)");
       }

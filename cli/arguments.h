@@ -18,7 +18,7 @@ enum class OutputFormat { kGrid, kRecord };
 
 // `make`: `count` puzzles of one level, from one random source for the run.
 struct MakeRequest {
-  Level level = kEasy;
+  Level level = Level::kEasy;
   bool symmetrical = false;
   std::int64_t count = 1;             // 1..kMaxCount
   std::optional<std::uint64_t> seed;  // none: seeded from the clock

@@ -23,16 +23,14 @@ void AppendGridLine(std::string& line, const Grid& solution, const GivenMask& gi
 int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const StopSignals& stop) {
   RandomSource random =
       request.seed ? RandomSource::Replay(*request.seed) : RandomSource::FromClock();
+  PuzzleOptions options;
+  options.level = request.level;
+  options.symmetrical = request.symmetrical;
   ProgressLine progress("made");
   std::string line;
   for (std::int64_t made = 0; made < request.count && !stop.stopRequested(); ++made) {
     SolveState state;
-    GivenMask givens{};
-    if (request.symmetrical) {
-      MakeSymmetricalPuzzle(state, givens, request.level, random);
-    } else {
-      MakePlainPuzzle(state, givens, request.level, random);
-    }
+    const GivenMask givens = MakePuzzle(options, state, random);
     line.clear();
     if (request.format == OutputFormat::kRecord) {
       line = WritePuzzleRecord(PuzzleRecord{state.grid, givens});

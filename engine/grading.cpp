@@ -11,37 +11,6 @@
 namespace gridwright {
 namespace {
 
-// The 20 other cells that share a row, a column or a box with each cell.
-struct PeerTable {
-  CellIndex peers[81][20];
-  constexpr PeerTable() : peers() {
-    for (CellIndex c = 0; c < 81; ++c) {
-      int n = 0;
-      for (CellIndex x = 0; x < 81; ++x) {
-        if (x != c && (x / 9 == c / 9 || x % 9 == c % 9 || BoxOf(x) == BoxOf(c))) {
-          peers[c][n++] = x;
-        }
-      }
-    }
-  }
-};
-constexpr PeerTable kPeers;
-
-// Cells of the 27 units: rows, columns, boxes.
-struct UnitCells {
-  CellIndex cells[27][9];
-  constexpr UnitCells() : cells() {
-    for (int u = 0; u < 9; ++u) {
-      for (int i = 0; i < 9; ++i) {
-        cells[u][i] = 9 * u + i;
-        cells[9 + u][i] = u + 9 * i;
-        cells[18 + u][i] = kBoxStarts[u] + kBoxOffsets[i];
-      }
-    }
-  }
-};
-constexpr UnitCells kUnitCells;
-
 // A complete search that counts the solutions of a clash-free grid up to a
 // limit: naked and hidden singles to a fixed point, then a branch on the
 // cell with the fewest possible digits. Independent of the graded rules; it
@@ -81,7 +50,7 @@ class SolutionCounter {
   // Removes digit d, just placed in c, from the candidates of c's peers.
   static bool Strike(Board& b, CellIndex c, int d) {
     const auto keep = static_cast<CandidateBits>(~(1u << d));
-    for (CellIndex p : kPeers.peers[c]) {
+    for (CellIndex p : PeersOf(c)) {
       if (b.values[p] != 0) continue;
       b.candidates[p] &= keep;
       if (b.candidates[p] == 0) return false;
@@ -107,7 +76,7 @@ class SolutionCounter {
           changed = true;
         }
       }
-      for (const auto& unit : kUnitCells.cells) {
+      for (const UnitCells& unit : kUnits.cells) {
         unsigned once = 0, twice = 0, placed = 0;
         for (CellIndex x : unit) {
           unsigned m = b.candidates[x];

@@ -5,26 +5,15 @@
 namespace gridwright {
 
 std::optional<Repeat> FindRepeat(const Grid& grid) {
-  struct UnitKind {
-    std::string_view name;
-    CellIndex (*cell)(int unit, int i);
-  };
-  static constexpr UnitKind kKinds[] = {
-      {"row", [](int u, int i) { return 9 * u + i; }},
-      {"column", [](int u, int i) { return u + 9 * i; }},
-      {"box", [](int u, int i) { return kBoxStarts[u] + kBoxOffsets[i]; }},
-  };
-  for (const UnitKind& kind : kKinds) {
-    for (int u = 0; u < 9; ++u) {
-      std::array<CellIndex, 10> seenAt;
-      seenAt.fill(-1);
-      for (int i = 0; i < 9; ++i) {
-        const CellIndex c = kind.cell(u, i);
-        const int d = grid[c];
-        if (d < 1 || d > 9) continue;
-        if (seenAt[d] >= 0) return Repeat{kind.name, d, seenAt[d], c};
-        seenAt[d] = c;
-      }
+  static constexpr std::string_view kKindNames[] = {"row", "column", "box"};
+  for (int u = 0; u < kUnitCount; ++u) {
+    std::array<CellIndex, 10> seenAt;
+    seenAt.fill(-1);
+    for (CellIndex c : CellsOfUnit(u)) {
+      const int d = grid[c];
+      if (d < 1 || d > 9) continue;
+      if (seenAt[d] >= 0) return Repeat{kKindNames[u / 9], d, seenAt[d], c};
+      seenAt[d] = c;
     }
   }
   return std::nullopt;

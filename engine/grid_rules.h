@@ -9,9 +9,6 @@
 
 namespace gridwright {
 
-// Box number 0..8 of a cell, in the order of the box starts.
-constexpr int BoxOf(CellIndex c) { return 3 * (c / 27) + (c % 9) / 3; }
-
 // A digit 1..9 that stands twice in one unit, at cells first < second in the
 // unit's scan order.
 struct Repeat {

@@ -1,8 +1,8 @@
-// The solving engine's one record and the cell arithmetic every rule uses.
+// The solving engine's one record.
 //
 // Representation:
-//  - A cell is named by its CellIndex 0..80, row by row from the top left:
-//    row = index / 9, column = index % 9.
+//  - A cell is named by its CellIndex 0..80 (units.h: cells, rows, columns,
+//    boxes and peers).
 //  - Grid holds 0 for an empty cell and 1..9 for a digit.
 //  - The candidate table keeps, per cell, a bit set with bit d (1..9) set
 //    when digit d is still possible there. Bit 0 is never used.
@@ -19,16 +19,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "units.h"
+
 namespace gridwright {
 
-using CellIndex = int;               // 0..80
 using Digit = std::int16_t;          // 0 = empty, 1..9
 using Grid = std::array<Digit, 81>;  // indexed by CellIndex
 using GivenMask = std::array<bool, 81>;
 using CandidateBits = std::uint16_t;  // bit d set: digit d still possible
 using EffortCount = std::int32_t;     // rule passes of the current solve
 
-constexpr int kCellCount = 81;
 constexpr CandidateBits kAllCandidates = 0x3FE;  // bits 1..9
 
 // TrialMark value once Solve has fallen back to trial placements.
@@ -48,16 +48,6 @@ struct SolveState {
   std::int16_t trialMark = 0;       // 0, or kTrialMarkUsed
   BlankCellLabelFn blankCellLabel;  // optional; may be empty
 };
-
-// Unit arithmetic. All take and return CellIndex values 0..80.
-constexpr CellIndex RowStart(CellIndex c) { return 9 * (c / 9); }
-constexpr CellIndex ColumnOf(CellIndex c) { return c % 9; }
-constexpr CellIndex BoxStart(CellIndex c) { return c - (c % 3) - 9 * ((c / 9) % 3); }
-
-// Box starts in scan order: bands 0, 27, 54; within a band +0, +3, +6.
-constexpr std::array<CellIndex, 9> kBoxStarts = {0, 3, 6, 27, 30, 33, 54, 57, 60};
-// Offsets of a box's cells from its start, row-major.
-constexpr std::array<CellIndex, 9> kBoxOffsets = {0, 1, 2, 9, 10, 11, 18, 19, 20};
 
 // Number of set bits of a 10-bit value (a candidate or position mask). A
 // table, since the baseline x86-64 target has no popcount instruction.

@@ -11,10 +11,10 @@
 #include "makers.h"
 
 #include <array>
-#include <cassert>
 #include <cstdint>
+#include <cstdlib>
 
-#include "engine/grid_rules.h"
+#include "engine/units.h"
 
 namespace gridwright {
 
@@ -31,6 +31,28 @@ constexpr int kUntestedSteps = 10;
 constexpr CellIndex kLastDrawnCell = 79;
 constexpr CellIndex kCentreCell = 40;
 
+// What each level empties: `cells` cells one at a time in a plain puzzle;
+// `pairs` mirror pairs in a symmetrical one, and the centre cell too when
+// `centre` is set.
+struct LevelRemovals {
+  Level level;
+  int cells;
+  int pairs;
+  bool centre;
+};
+constexpr LevelRemovals kLevelRemovals[] = {
+    {Level::kEasy, 52, 26, false},
+    {Level::kModerate, 54, 27, false},
+    {Level::kDifficult, 56, 27, true},
+};
+
+const LevelRemovals& RemovalsOf(Level level) {
+  for (const LevelRemovals& r : kLevelRemovals) {
+    if (r.level == level) return r;
+  }
+  std::abort();  // a value cast into Level that names no level
+}
+
 using DigitBits = std::uint16_t;  // bit d set: digit d placed in the unit
 constexpr DigitBits kAllDigits = 0x3FE;
 
@@ -44,8 +66,8 @@ void MakeCompleteGrid(Grid& grid, RandomSource& random) {
     std::array<DigitBits, 9> boxDigits{};
     bool abandoned = false;
     for (CellIndex c = 0; c < kCellCount && !abandoned; ++c) {
-      const int row = c / 9;
-      const int column = c % 9;
+      const int row = RowOf(c);
+      const int column = ColumnOf(c);
       const int box = BoxOf(c);
       const unsigned taken = rowDigits[row] | columnDigits[column] | boxDigits[box];
       if (taken == kAllDigits) {
@@ -184,17 +206,18 @@ struct PairRemoval {
 
 }  // namespace
 
-void MakePlainPuzzle(SolveState& s, GivenMask& givens, int level, RandomSource& random) {
-  assert(level >= kDifficult && level <= kEasy);
-  SingleRemoval removal;
-  RunMaking(s, givens, 58 - 2 * level, removal, random);
-}
-
-void MakeSymmetricalPuzzle(SolveState& s, GivenMask& givens, int level, RandomSource& random) {
-  assert(level >= kDifficult && level <= kEasy);
-  PairRemoval removal;
-  removal.centreRemoved = level == kDifficult;
-  RunMaking(s, givens, level == kEasy ? 26 : 27, removal, random);
+GivenMask MakePuzzle(const PuzzleOptions& options, SolveState& s, RandomSource& random) {
+  const LevelRemovals& removals = RemovalsOf(options.level.value());
+  GivenMask givens{};
+  if (options.symmetrical) {
+    PairRemoval removal;
+    removal.centreRemoved = removals.centre;
+    RunMaking(s, givens, removals.pairs, removal, random);
+  } else {
+    SingleRemoval removal;
+    RunMaking(s, givens, removals.cells, removal, random);
+  }
+  return givens;
 }
 
 }  // namespace gridwright

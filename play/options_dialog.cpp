@@ -101,13 +101,13 @@ void Options::Timer1Fired() {
 void Options::OkClicked() {
   if (options_) {
     if (option1_->isChecked()) {
-      options_->level = kEasy;
+      options_->level = Level::kEasy;
       options_->blankGrid = false;
     } else if (option2_->isChecked()) {
-      options_->level = kModerate;
+      options_->level = Level::kModerate;
       options_->blankGrid = false;
     } else if (option3_->isChecked()) {
-      options_->level = kDifficult;
+      options_->level = Level::kDifficult;
       options_->blankGrid = false;
     } else {
       options_->blankGrid = true;  // " Blank grid" (or nothing): level kept

@@ -43,15 +43,17 @@ QTimer* MakeTimer(QObject* parent, const QString& name, int interval) {
 
 }  // namespace
 
-std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level) {
+std::pair<QString, QString> WaitPanelTexts(bool symmetrical, std::optional<Level> level) {
   const QString making = QStringLiteral("Making up puzzle.");
   const QString patient = QStringLiteral("Please be patient.");
   if (!symmetrical) {
-    if (level == kDifficult) return {making, patient};
+    if (level == Level::kDifficult) return {making, patient};
     return {making, QStringLiteral("Please wait.")};
   }
-  if (level == kModerate) return {patient, QStringLiteral("This might take a little while.")};
-  if (level == kDifficult) return {patient, QStringLiteral("This could take quite some time.")};
+  if (level == Level::kModerate)
+    return {patient, QStringLiteral("This might take a little while.")};
+  if (level == Level::kDifficult)
+    return {patient, QStringLiteral("This could take quite some time.")};
   return {making, QStringLiteral("Please wait.")};
 }
 
@@ -123,7 +125,7 @@ void Sudoku3::BuildBoard() {
   }
   for (CellIndex i = 0; i < kCellCount; ++i) {
     const int row = i / 9, column = i % 9;
-    QFrame* frame = frames_[3 * (row / 3) + column / 3];
+    QFrame* frame = frames_[BoxOf(i)];
     const QRect place =
         look::InPanel(frame, TwipsRect(600 * (column % 3), 480 * (row % 3), 615, 495));
 
@@ -217,8 +219,7 @@ void Sudoku3::SetTabOrder() {
   std::vector<QWidget*> order(frames_.begin(), frames_.end());
   order.push_back(command1_);
   for (int f = 0; f < 9; ++f) {
-    std::vector<CellIndex> cells;
-    for (CellIndex offset : kBoxOffsets) cells.push_back(kBoxStarts[f] + offset);
+    std::vector<CellIndex> cells(BoxCells(f).begin(), BoxCells(f).end());
     if (f < 2) std::reverse(cells.begin(), cells.end());
     for (CellIndex i : cells) order.push_back(text1_[i]);
   }
@@ -369,10 +370,7 @@ void Sudoku3::MakePuzzleClicked() {
 
 void Sudoku3::TimerMakePuzzleFired() {
   timerMakePuzzle_->stop();
-  if (options_.symmetrical)
-    MakeSymmetricalPuzzle(state_, givens_, options_.level, random_);
-  else
-    MakePlainPuzzle(state_, givens_, options_.level, random_);
+  givens_ = MakePuzzle(options_, state_, random_);
   setCursor(Qt::ArrowCursor);
   waitBox_->hide();
   frames_[0]->setFocus();

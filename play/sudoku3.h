@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/solve_state.h"
 #include "making/makers.h"
@@ -196,6 +197,6 @@ class Sudoku3 : public QWidget {
 };
 
 // The wait-panel lines for a request: {upper line, lower line}.
-std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level);
+std::pair<QString, QString> WaitPanelTexts(bool symmetrical, std::optional<Level> level);
 
 }  // namespace gridwright

@@ -3,8 +3,8 @@
 #
 #   1. scripts/setup.sh installs the Debian packages that are missing.
 #   2. A sanitizer tree (AddressSanitizer + UndefinedBehaviorSanitizer, no GUI, no
-#      benchmarks) is built in build-asan/ and its engine, making and batch-tool
-#      tests run there.
+#      benchmarks, the solving engine checking its caches after every rule pass) is
+#      built in build-asan/ and its engine, making and batch-tool tests run there.
 #   3. The normal Release tree is built in build/, the desktop test services
 #      (scripts/test-services.sh: virtual display, print server, sound sink) are
 #      started, and all tests run. ctest's summary of this run is the last output.
@@ -67,7 +67,7 @@ sanitizer_status=0
 if [ "${GRIDWRIGHT_SANITIZER_RUN:-1}" != 0 ]; then
   echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) in $asan_dir"
   if build "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWRIGHT_SANITIZE=ON \
-       -DGRIDWRIGHT_GUI=OFF -DGRIDWRIGHT_BENCH=OFF -DGRIDWRIGHT_TESTS=ON; then
+       -DGRIDWRIGHT_CHECK_CACHES=ON -DGRIDWRIGHT_GUI=OFF -DGRIDWRIGHT_BENCH=OFF -DGRIDWRIGHT_TESTS=ON; then
     ctest --test-dir "$asan_dir" --label-exclude style --output-on-failure --no-tests=error \
       --timeout "$test_timeout" -j "$jobs"
     sanitizer_status=$?

@@ -27,12 +27,12 @@ struct MakeCase {
 
 // clang-format off
 const MakeCase kMakeCases[] = {
-    {"easy", kEasy, false, 29},
-    {"moderate", kModerate, false, 27},
-    {"difficult", kDifficult, false, 25},
-    {"easy", kEasy, true, 29},
-    {"moderate", kModerate, true, 27},
-    {"difficult", kDifficult, true, 26},
+    {"easy", Level::kEasy, false, 29},
+    {"moderate", Level::kModerate, false, 27},
+    {"difficult", Level::kDifficult, false, 25},
+    {"easy", Level::kEasy, true, 29},
+    {"moderate", Level::kModerate, true, 27},
+    {"difficult", Level::kDifficult, true, 26},
 };
 // clang-format on
 
@@ -47,15 +47,13 @@ std::vector<std::string> MakeArgs(const MakeCase& c, int count, std::uint64_t se
 // The same run in this process: one Replay source, a fresh state per puzzle.
 std::vector<PuzzleRecord> MakeInProcess(const MakeCase& c, int count, std::uint64_t seed) {
   RandomSource random = RandomSource::Replay(seed);
+  PuzzleOptions options;
+  options.level = c.code;
+  options.symmetrical = c.symmetrical;
   std::vector<PuzzleRecord> records;
   for (int i = 0; i < count; ++i) {
     SolveState state;
-    GivenMask givens{};
-    if (c.symmetrical) {
-      MakeSymmetricalPuzzle(state, givens, c.code, random);
-    } else {
-      MakePlainPuzzle(state, givens, c.code, random);
-    }
+    const GivenMask givens = MakePuzzle(options, state, random);
     records.push_back({state.grid, givens});
   }
   return records;

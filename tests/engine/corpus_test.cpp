@@ -17,10 +17,8 @@ bool IsCompletionOf(const Grid& grid, std::string_view puzzle) {
   for (CellIndex c = 0; c < kCellCount; ++c) {
     if (grid[c] < 1 || grid[c] > 9) return false;
     if (puzzle[c] >= '1' && puzzle[c] <= '9' && grid[c] != puzzle[c] - '0') return false;
-    for (CellIndex x = c + 1; x < kCellCount; ++x) {
-      const bool sees =
-          RowStart(c) == RowStart(x) || ColumnOf(c) == ColumnOf(x) || BoxStart(c) == BoxStart(x);
-      if (sees && grid[c] == grid[x]) return false;
+    for (CellIndex x : PeersOf(c)) {
+      if (grid[c] == grid[x]) return false;
     }
   }
   return true;

@@ -1,7 +1,8 @@
 // Shared fixtures of the engine tests: grids written as 81-character lines
 // ('1'..'9' a digit, '.' or '0' an empty cell), the two ways a solve state is
 // filled before a solve, candidate tables written as lists of struck entries,
-// and the puzzle sets copied under tests/data.
+// and the puzzle sets copied under tests/data. Cells of rows, columns and
+// boxes come from the engine's unit table (engine/units.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "engine/grading.h"
 #include "engine/rules.h"
 #include "engine/solve_state.h"
+#include "engine/units.h"
 
 namespace gridwright::testing {
 
@@ -69,6 +71,19 @@ inline CandidateBits Bits(std::initializer_list<int> digits) {
   return b;
 }
 
+// The table a grid implies: an empty cell keeps every digit that no filled
+// cell of its row, column or box holds; a filled cell keeps nothing.
+inline CandidateTable CleanTable(const Grid& grid) {
+  CandidateTable t{};
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    if (grid[c] != 0) continue;
+    t[c] = kAllCandidates;
+    for (CellIndex x : PeersOf(c))
+      if (grid[x] != 0) t[c] &= CandidateBits(~Bit(grid[x]));
+  }
+  return t;
+}
+
 // An empty grid with every candidate set.
 inline SolveState OpenState() {
   SolveState s;
@@ -81,29 +96,13 @@ inline void Strike(CandidateTable& t, int digit, std::initializer_list<CellIndex
 }
 
 // Strikes `digit` from every cell of `unit` except those in `keep`.
-inline void StrikeAllBut(CandidateTable& t, int digit, const std::vector<CellIndex>& unit,
+inline void StrikeAllBut(CandidateTable& t, int digit, const UnitCells& unit,
                          std::initializer_list<CellIndex> keep) {
   for (CellIndex c : unit) {
     bool kept = false;
     for (CellIndex k : keep) kept = kept || k == c;
     if (!kept) t[c] &= CandidateBits(~Bit(digit));
   }
-}
-
-inline std::vector<CellIndex> RowCells(int row) {
-  std::vector<CellIndex> v;
-  for (int i = 0; i < 9; ++i) v.push_back(9 * row + i);
-  return v;
-}
-inline std::vector<CellIndex> ColumnCells(int column) {
-  std::vector<CellIndex> v;
-  for (int i = 0; i < 9; ++i) v.push_back(column + 9 * i);
-  return v;
-}
-inline std::vector<CellIndex> BoxCells(CellIndex boxStart) {
-  std::vector<CellIndex> v;
-  for (CellIndex o : kBoxOffsets) v.push_back(boxStart + o);
-  return v;
 }
 
 // Every (digit, cell) entry where two tables differ, for a readable failure.

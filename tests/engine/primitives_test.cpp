@@ -39,6 +39,34 @@ TEST(UnitArithmetic, EveryCellLiesInTheBoxOfItsBoxStart) {
   EXPECT_EQ(kBoxStarts, (std::array<CellIndex, 9>{0, 3, 6, 27, 30, 33, 54, 57, 60}));
 }
 
+// The unit table against the arithmetic of a cell: the cells of every unit
+// in scan order, the three units of every cell, and its 20 peers.
+TEST(UnitTable, AgreesWithTheCellArithmetic) {
+  constexpr CellIndex kBoxOffsets[] = {0, 1, 2, 9, 10, 11, 18, 19, 20};
+  for (int k = 0; k < 9; ++k) {
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(RowCells(k)[i], 9 * k + i);
+      EXPECT_EQ(ColumnCells(k)[i], k + 9 * i);
+      EXPECT_EQ(BoxCells(k)[i], kBoxStarts[k] + kBoxOffsets[i]);
+    }
+  }
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    EXPECT_EQ(CellsOfUnit(kUnits.rowUnit[c]), RowCells(RowOf(c))) << c;
+    EXPECT_EQ(CellsOfUnit(kUnits.columnUnit[c]), ColumnCells(ColumnOf(c))) << c;
+    EXPECT_EQ(CellsOfUnit(kUnits.boxUnit[c]), BoxCells(BoxOf(c))) << c;
+    EXPECT_EQ(RowCells(RowOf(c))[0], RowStart(c)) << c;
+    EXPECT_EQ(BoxCells(BoxOf(c))[0], BoxStart(c)) << c;
+    std::vector<CellIndex> peers;
+    for (CellIndex x = 0; x < kCellCount; ++x) {
+      const bool shares =
+          RowStart(x) == RowStart(c) || ColumnOf(x) == ColumnOf(c) || BoxStart(x) == BoxStart(c);
+      if (x != c && shares) peers.push_back(x);
+      EXPECT_EQ(ArePeers(c, x), x != c && shares) << c << " " << x;
+    }
+    EXPECT_EQ(std::vector<CellIndex>(PeersOf(c).begin(), PeersOf(c).end()), peers) << c;
+  }
+}
+
 TEST(CountFilled, CountsNonEmptyCells) {
   EXPECT_EQ(CountFilled(Grid{}), 0);
   EXPECT_EQ(
@@ -75,7 +103,7 @@ TEST(PlaceDigit, StrikesExactlyTheNamedUnits) {
     expected[40] = 0;
     if (k.row) StrikeAllBut(expected, 5, RowCells(4), {});
     if (k.column) StrikeAllBut(expected, 5, ColumnCells(4), {});
-    if (k.box) StrikeAllBut(expected, 5, BoxCells(30), {});
+    if (k.box) StrikeAllBut(expected, 5, BoxCells(BoxOf(30)), {});
     EXPECT_TRUE(SameTable(expected, s.candidates)) << "units " << k.units;
   }
 }

@@ -13,23 +13,6 @@ using namespace gridwright::testing;
 constexpr std::string_view kSolution =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
-bool Sees(CellIndex a, CellIndex b) {
-  return RowStart(a) == RowStart(b) || ColumnOf(a) == ColumnOf(b) || BoxStart(a) == BoxStart(b);
-}
-
-// The table a grid implies: an empty cell keeps every digit that no filled
-// cell of its row, column or box holds; a filled cell keeps nothing.
-CandidateTable CleanTable(const Grid& grid) {
-  CandidateTable t{};
-  for (CellIndex c = 0; c < kCellCount; ++c) {
-    if (grid[c] != 0) continue;
-    t[c] = kAllCandidates;
-    for (CellIndex x = 0; x < kCellCount; ++x)
-      if (x != c && grid[x] != 0 && Sees(c, x)) t[c] &= CandidateBits(~Bit(grid[x]));
-  }
-  return t;
-}
-
 // The digit 1 given in cells 12, 24, 28 and 56: box 0, row 0 and column 0
 // each have exactly one cell left for 1, cell 0.
 constexpr std::string_view kOnesPinCellZero =
@@ -80,7 +63,7 @@ TEST(NakedSingleRule, PlacementStrikesRowColumnAndBox) {
   expected[40] = 0;
   StrikeAllBut(expected, 5, RowCells(4), {});
   StrikeAllBut(expected, 5, ColumnCells(4), {});
-  StrikeAllBut(expected, 5, BoxCells(30), {});
+  StrikeAllBut(expected, 5, BoxCells(BoxOf(30)), {});
   EXPECT_TRUE(SameTable(expected, s.candidates));
 }
 
@@ -203,7 +186,7 @@ TEST(RowSingleRule, HiddenSingleInARowFromTheTable) {
   expected[40] = 0;
   StrikeAllBut(expected, 7, RowCells(4), {});
   StrikeAllBut(expected, 7, ColumnCells(4), {});
-  StrikeAllBut(expected, 7, BoxCells(30), {});
+  StrikeAllBut(expected, 7, BoxCells(BoxOf(30)), {});
   EXPECT_TRUE(SameTable(expected, s.candidates));
 
   const CandidateTable before = c.candidates;
@@ -226,7 +209,7 @@ TEST(ColumnSingleRule, HiddenSingleInAColumnFromTheTable) {
   expected[40] = 0;
   StrikeAllBut(expected, 7, RowCells(4), {});
   StrikeAllBut(expected, 7, ColumnCells(4), {});
-  StrikeAllBut(expected, 7, BoxCells(30), {});
+  StrikeAllBut(expected, 7, BoxCells(BoxOf(30)), {});
   EXPECT_TRUE(SameTable(expected, s.candidates));
 
   RowSingleRule(r);

@@ -222,6 +222,75 @@ TEST(CandidateTrial, AllGuessesFailAndTheStateIsRestored) {
   EXPECT_EQ(s.trialMark, 0) << "the trial itself leaves TrialMark alone";
 }
 
+// CandidateTrial written out with the single-step rules: every guess placed
+// on a copy of the saved state and followed by full-ladder cycles until they
+// fill the grid or place nothing; EffortCount runs on across guesses.
+SolveState TrialRuleByRule(const SolveState& saved, int k) {
+  EffortCount effort = saved.effortCount;
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    if (saved.grid[c] != 0 || std::popcount(unsigned(saved.candidates[c])) != k) continue;
+    for (int d = 1; d <= 9; ++d) {
+      if (!IsCandidate(saved, d, c)) continue;
+      SolveState t = saved;
+      t.effortCount = effort;
+      PlaceDigit(t, c, d, kStrikeAll);
+      for (int start = -1; start != t.filledCount;) {
+        start = t.filledCount;
+        LockedCandidateRule(t);
+        HiddenSubsetRule(t);
+        RowSingleRule(t);
+        if (t.filledCount <= 80) ColumnSingleRule(t);
+        if (t.filledCount <= 80) BoxSingleRule(t);
+        if (t.filledCount <= 80) NakedSingleRule(t);
+        if (t.filledCount > 80) return t;
+      }
+      effort = t.effortCount;
+    }
+  }
+  SolveState unchanged = saved;
+  unchanged.effortCount = effort;
+  return unchanged;
+}
+
+// Every guess starts from the saved state, also when the table handed to the
+// trial keeps an entry for a digit that already stands in the cell's units
+// (one entry put back into a clean table): once a guess has failed, the next
+// one must not take the table for cleaned by the failed guess's row passes.
+TEST(CandidateTrial, EachGuessStartsFromTheSavedTableAsItWas) {
+  struct Case {
+    std::string_view puzzle;
+    CellIndex cell;
+    int putBack;
+    int filled;
+    EffortCount effort;
+  };
+  for (const Case& c : {
+           // Project Euler 96, grid 48
+           Case{"001007090590080001030000080000005800050060020004100000080000030100020079020700400",
+                3, 8, 81, 51},
+           // Sudoku Exchange medium, puzzle 14
+           Case{"070090050500010006004000800001904300003000600960000085000000000006807100040000030",
+                57, 8, 81, 52},
+           // top95, puzzle 17: every guess fails
+           Case{"000030090000200001050900000000000000102080406080500020075000000401006003000004060",
+                74, 7, 22, 224},
+       }) {
+    SCOPED_TRACE(c.puzzle);
+    SolveState saved = GradingState(c.puzzle);
+    saved.candidates = CleanTable(saved.grid);
+    ASSERT_FALSE(IsCandidate(saved, c.putBack, c.cell));
+    saved.candidates[c.cell] |= Bit(c.putBack);
+    SolveState s = saved;
+    CandidateTrial(s, 2);
+    const SolveState expected = TrialRuleByRule(saved, 2);
+    EXPECT_EQ(s.filledCount, c.filled);
+    EXPECT_EQ(s.effortCount, c.effort);
+    EXPECT_EQ(s.effortCount, expected.effortCount);
+    EXPECT_EQ(s.grid, expected.grid);
+    EXPECT_TRUE(SameTable(expected.candidates, s.candidates));
+  }
+}
+
 TEST(Solve, BothTrialsFailingLeaveTheStuckState) {
   const SolveState stuck = StuckState(kTop95No7);
   SolveState s = GradingState(kTop95No7);

@@ -28,7 +28,7 @@ TEST_P(LockedCandidateDigit, RowSegmentStrikesTheRestOfItsBox) {
 TEST_P(LockedCandidateDigit, BoxInOneColumnStrikesTheRestOfThatColumn) {
   const int d = GetParam();
   SolveState s = OpenState();
-  StrikeAllBut(s.candidates, d, BoxCells(30), {30, 48});
+  StrikeAllBut(s.candidates, d, BoxCells(BoxOf(30)), {30, 48});
   CandidateTable expected = s.candidates;
   Strike(expected, d, {3, 12, 21, 57, 66, 75});
   LockedCandidateRule(s);
@@ -52,7 +52,7 @@ TEST_P(LockedCandidateDigit, ColumnSegmentStrikesTheRestOfItsBox) {
 TEST_P(LockedCandidateDigit, BoxInOneRowStrikesTheRestOfThatRow) {
   const int d = GetParam();
   SolveState s = OpenState();
-  StrikeAllBut(s.candidates, d, BoxCells(0), {0, 1});
+  StrikeAllBut(s.candidates, d, BoxCells(BoxOf(0)), {0, 1});
   CandidateTable expected = s.candidates;
   Strike(expected, d, {2, 3, 4, 5, 6, 7, 8});
   LockedCandidateRule(s);
@@ -68,7 +68,7 @@ TEST(LockedCandidateRule, SecondSweepSeesTheStrikesOfTheFirst) {
   const int d = 6;
   SolveState s = OpenState();
   StrikeAllBut(s.candidates, d, ColumnCells(4), {4, 40, 49});
-  StrikeAllBut(s.candidates, d, BoxCells(0), {0, 1});
+  StrikeAllBut(s.candidates, d, BoxCells(BoxOf(0)), {0, 1});
   CandidateTable expected = s.candidates;
   Strike(expected, d, {3, 4, 5, 6, 7, 8});            // rest of row 0, first sweep
   Strike(expected, d, {30, 31, 32, 39, 41, 48, 50});  // rest of box 30, second sweep
@@ -81,7 +81,7 @@ TEST(LockedCandidateRule, OneOrFourCellsGiveNothing) {
   SolveState s = OpenState();
   StrikeAllBut(s.candidates, 2, RowCells(0), {4});                 // one cell
   StrikeAllBut(s.candidates, 3, ColumnCells(8), {8, 17, 26, 35});  // four cells
-  StrikeAllBut(s.candidates, 4, BoxCells(60), {60});               // one cell
+  StrikeAllBut(s.candidates, 4, BoxCells(BoxOf(60)), {60});        // one cell
   const CandidateTable before = s.candidates;
   LockedCandidateRule(s);
   EXPECT_TRUE(SameTable(before, s.candidates));
@@ -104,8 +104,8 @@ TEST(HiddenSubsetRule, HiddenPairInARow) {
 // Box 30 where 4 and 8 are set only in cells 40 and 50.
 TEST(HiddenSubsetRule, HiddenPairInABox) {
   SolveState s = OpenState();
-  StrikeAllBut(s.candidates, 4, BoxCells(30), {40, 50});
-  StrikeAllBut(s.candidates, 8, BoxCells(30), {40, 50});
+  StrikeAllBut(s.candidates, 4, BoxCells(BoxOf(30)), {40, 50});
+  StrikeAllBut(s.candidates, 8, BoxCells(BoxOf(30)), {40, 50});
   CandidateTable expected = s.candidates;
   expected[40] = expected[50] = Bits({4, 8});
   HiddenSubsetRule(s);
@@ -132,9 +132,9 @@ TEST(HiddenSubsetRule, HiddenTripleInAColumn) {
 // 20) is no pair and no triple the rule looks for.
 TEST(HiddenSubsetRule, TripleInsideABoxIsLeftAlone) {
   SolveState s = OpenState();
-  StrikeAllBut(s.candidates, 1, BoxCells(0), {0, 10});
-  StrikeAllBut(s.candidates, 5, BoxCells(0), {10, 20});
-  StrikeAllBut(s.candidates, 6, BoxCells(0), {0, 20});
+  StrikeAllBut(s.candidates, 1, BoxCells(BoxOf(0)), {0, 10});
+  StrikeAllBut(s.candidates, 5, BoxCells(BoxOf(0)), {10, 20});
+  StrikeAllBut(s.candidates, 6, BoxCells(BoxOf(0)), {0, 20});
   const CandidateTable before = s.candidates;
   HiddenSubsetRule(s);
   EXPECT_TRUE(SameTable(before, s.candidates));

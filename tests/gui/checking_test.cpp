@@ -216,7 +216,7 @@ TEST(CheckEntriesTest, RecountEnablesCheckOnlyOnceSomethingIsFilled) {
   EXPECT_EQ(w.solveState().filledCount, 1);
   EXPECT_TRUE(w.checkButton()->isEnabled());
   // "Make Puzzle" empties the board for a moment: the recount disables it.
-  board.dialogs->answer = test::ChooseLevel(kEasy, false);
+  board.dialogs->answer = test::ChooseLevel(Level::kEasy, false);
   w.MakePuzzleClicked();
   w.TimerCheckFired();
   EXPECT_EQ(w.solveState().filledCount, 0);

@@ -41,9 +41,9 @@ class AnsweringDialogHost : public DialogHost {
 };
 
 // What OK writes for a level choice.
-inline std::function<void(PuzzleOptions&)> ChooseLevel(int level, bool symmetrical) {
+inline std::function<void(PuzzleOptions&)> ChooseLevel(Level level, bool symmetrical) {
   return [=](PuzzleOptions& o) {
-    o.level = static_cast<std::int16_t>(level);
+    o.level = level;
     o.blankGrid = false;
     o.symmetrical = symmetrical;
   };

@@ -61,7 +61,7 @@ TEST_F(OptionsDialogTest, FirstOpeningSelectsEasyAndOkMakesAPlainEasyPuzzle) {
   EXPECT_TRUE(dialog_.symmetricalBox()->isEnabled());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // OK holds the focus
   EXPECT_FALSE(dialog_.isVisible());
-  EXPECT_EQ(options_.level, kEasy);
+  EXPECT_EQ(options_.level, Level::kEasy);
   EXPECT_FALSE(options_.blankGrid);
   EXPECT_FALSE(options_.symmetrical);
   EXPECT_FALSE(options_.cancelled);
@@ -84,13 +84,13 @@ TEST_F(OptionsDialogTest, OkWithBlankGridKeepsTheLevelAndReadsTheDisabledTick) {
   Open();
   Click(dialog_.difficultOption());
   Click(dialog_.okButton());
-  ASSERT_EQ(options_.level, kDifficult);
+  ASSERT_EQ(options_.level, Level::kDifficult);
   Open();
   Click(dialog_.symmetricalBox());
   Click(dialog_.blankGridOption());
   Click(dialog_.okButton());
   EXPECT_TRUE(options_.blankGrid);
-  EXPECT_EQ(options_.level, kDifficult);
+  EXPECT_EQ(options_.level, Level::kDifficult);
   EXPECT_TRUE(options_.symmetrical);
 }
 
@@ -103,14 +103,14 @@ TEST_F(OptionsDialogTest, CancelKeepsWhatWasClickedForTheNextOpening) {
   Click(dialog_.cancelButton());
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_TRUE(options_.cancelled);
-  EXPECT_EQ(options_.level, kEasy);
+  EXPECT_EQ(options_.level, Level::kEasy);
   EXPECT_FALSE(options_.symmetrical);
   options_.cancelled = false;
   Open();  // not the first opening: nothing is reselected
   EXPECT_EQ(Selected(), dialog_.difficultOption());
   EXPECT_TRUE(dialog_.symmetricalBox()->isChecked());
   Click(dialog_.okButton());
-  EXPECT_EQ(options_.level, kDifficult);
+  EXPECT_EQ(options_.level, Level::kDifficult);
   EXPECT_TRUE(options_.symmetrical);
 }
 
@@ -126,24 +126,25 @@ TEST_F(OptionsDialogTest, EscapeDoesNotCloseTheDialog) {
 
 struct WaitCase {
   bool symmetrical;
-  int level;
+  Level level;
   const char* upper;
   const char* lower;
 };
 
 TEST(MakePuzzleTest, WaitPanelTextsFollowLevelAndSymmetry) {
   const WaitCase cases[] = {
-      {false, kEasy, "Making up puzzle.", "Please wait."},
-      {false, kModerate, "Making up puzzle.", "Please wait."},
-      {false, kDifficult, "Making up puzzle.", "Please be patient."},
-      {true, kEasy, "Making up puzzle.", "Please wait."},
-      {true, kModerate, "Please be patient.", "This might take a little while."},
-      {true, kDifficult, "Please be patient.", "This could take quite some time."},
+      {false, Level::kEasy, "Making up puzzle.", "Please wait."},
+      {false, Level::kModerate, "Making up puzzle.", "Please wait."},
+      {false, Level::kDifficult, "Making up puzzle.", "Please be patient."},
+      {true, Level::kEasy, "Making up puzzle.", "Please wait."},
+      {true, Level::kModerate, "Please be patient.", "This might take a little while."},
+      {true, Level::kDifficult, "Please be patient.", "This could take quite some time."},
   };
   BoardFixture<> board;
   Sudoku3& w = *board.window;
   for (const WaitCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "symmetrical " << c.symmetrical << " level " << c.level);
+    SCOPED_TRACE(testing::Message()
+                 << "symmetrical " << c.symmetrical << " level " << static_cast<int>(c.level));
     board.dialogs->answer = test::ChooseLevel(c.level, c.symmetrical);
     w.timerHint()->start();
     QTest::mouseClick(w.makePuzzleButton(), Qt::LeftButton);
@@ -203,7 +204,7 @@ TEST(MakePuzzleTest, BlankGridBeginsBlankEntryWithoutWaitPanelOrTimer) {
     EXPECT_FALSE(w.cellLabel(i)->isVisible());
   }
   EXPECT_EQ(QApplication::focusWidget(), w.entryBox(0));
-  EXPECT_EQ(w.puzzleOptions().level, 0);
+  EXPECT_EQ(w.puzzleOptions().level, std::nullopt);
 
   // "Cancel" of the panel leaves 81 empty labels; Check and Print disabled.
   QTest::keyClick(w.entryBox(0), '4');
@@ -227,7 +228,7 @@ TEST(MakePuzzleTest, ClosingTheWindowWhileTheDialogIsUpEndsAtOnce) {
   board.ShowOpenBoard();
   w.entryBox(7)->setText(QStringLiteral("8"));
   board.dialogs->answer = [&](PuzzleOptions& o) {
-    test::ChooseLevel(kEasy, false)(o);
+    test::ChooseLevel(Level::kEasy, false)(o);
     w.close();
   };
   QTest::mouseClick(w.makePuzzleButton(), Qt::LeftButton);
@@ -254,7 +255,7 @@ TEST(MakePuzzleTest, RealDialogAnswersThroughItsModalLoop) {
   });
   window->MakePuzzleClicked();
   EXPECT_EQ(seen, QStringLiteral("Options Easy"));
-  EXPECT_EQ(window->puzzleOptions().level, kEasy);
+  EXPECT_EQ(window->puzzleOptions().level, Level::kEasy);
   EXPECT_TRUE(window->timerMakePuzzle()->isActive());
   window->timerMakePuzzle()->stop();
 }
@@ -334,23 +335,21 @@ TEST(MakePuzzleTest, EnterInOptionsPressesOkWhateverHasTheFocus) {
 // ------------------------------------------------------------ the road
 
 struct RoadCase {
-  int level;
+  Level level;
   bool symmetrical;
   int givens;
 };
 
 TEST(PuzzleRoadTest, MakePuzzleShowsExactlyTheMakersPuzzle) {
   const std::uint64_t seed = 20261213;
-  for (const RoadCase& c : {RoadCase{kEasy, false, 29}, RoadCase{kEasy, true, 29}}) {
+  for (const RoadCase& c : {RoadCase{Level::kEasy, false, 29}, RoadCase{Level::kEasy, true, 29}}) {
     SCOPED_TRACE(testing::Message() << "symmetrical " << c.symmetrical);
     // What the makers give for this seed.
     SolveState expected;
-    GivenMask expectedGivens{};
     RandomSource replay = RandomSource::Replay(seed);
-    if (c.symmetrical)
-      MakeSymmetricalPuzzle(expected, expectedGivens, c.level, replay);
-    else
-      MakePlainPuzzle(expected, expectedGivens, c.level, replay);
+    PuzzleOptions options;
+    test::ChooseLevel(c.level, c.symmetrical)(options);
+    const GivenMask expectedGivens = MakePuzzle(options, expected, replay);
 
     BoardFixture<> board(seed);
     Sudoku3& w = *board.window;

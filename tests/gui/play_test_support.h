@@ -66,7 +66,7 @@ struct PlayFixture {
 
   // "Make Puzzle" with an easy plain puzzle, made at once.
   void MakeEasyPuzzle() {
-    dialogs->answer = ChooseLevel(kEasy, false);
+    dialogs->answer = ChooseLevel(Level::kEasy, false);
     window->MakePuzzleClicked();
     window->TimerMakePuzzleFired();
   }

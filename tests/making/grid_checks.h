@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/solve_state.h"
+#include "engine/units.h"
 
 namespace gridwright::checks {
 
@@ -15,17 +16,12 @@ inline constexpr char kCompleteGrid[] =
 
 // Every cell 1..9 and each row, column and box holds each digit once.
 inline bool IsCompleteValidGrid(const Grid& grid) {
-  for (int unit = 0; unit < 9; ++unit) {
-    std::array<bool, 10> inRow{}, inColumn{}, inBox{};
-    for (int i = 0; i < 9; ++i) {
-      const Digit r = grid[9 * unit + i];
-      const Digit k = grid[unit + 9 * i];
-      const Digit b = grid[kBoxStarts[unit] + kBoxOffsets[i]];
-      for (Digit d : {r, k, b}) {
-        if (d < 1 || d > 9) return false;
-      }
-      if (inRow[r] || inColumn[k] || inBox[b]) return false;
-      inRow[r] = inColumn[k] = inBox[b] = true;
+  for (const UnitCells& unit : kUnits.cells) {
+    std::array<bool, 10> seen{};
+    for (CellIndex c : unit) {
+      const Digit d = grid[c];
+      if (d < 1 || d > 9 || seen[d]) return false;
+      seen[d] = true;
     }
   }
   return true;

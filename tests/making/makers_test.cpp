@@ -23,14 +23,17 @@ struct MadePuzzle {
   GivenMask givens{};
 };
 
-MadePuzzle Make(bool symmetrical, int level, std::uint64_t seed) {
+PuzzleOptions Options(bool symmetrical, Level level) {
+  PuzzleOptions options;
+  options.level = level;
+  options.symmetrical = symmetrical;
+  return options;
+}
+
+MadePuzzle Make(bool symmetrical, Level level, std::uint64_t seed) {
   MadePuzzle made;
   RandomSource random = RandomSource::Replay(seed);
-  if (symmetrical) {
-    MakeSymmetricalPuzzle(made.state, made.givens, level, random);
-  } else {
-    MakePlainPuzzle(made.state, made.givens, level, random);
-  }
+  made.givens = MakePuzzle(Options(symmetrical, level), made.state, random);
   return made;
 }
 
@@ -53,12 +56,12 @@ SolveState RefillByBoxScans(const Grid& solution, const GivenMask& givens) {
 
 struct LevelCase {
   bool symmetrical;
-  int level;
+  Level level;
   int givenCount;
 };
 
 void PrintTo(const LevelCase& lc, std::ostream* os) {
-  *os << (lc.symmetrical ? "symmetrical" : "plain") << " level " << lc.level;
+  *os << (lc.symmetrical ? "symmetrical" : "plain") << " level " << static_cast<int>(lc.level);
 }
 
 class MadePuzzleTest : public ::testing::TestWithParam<LevelCase> {};
@@ -80,7 +83,7 @@ TEST_P(MadePuzzleTest, KeepsEveryPromiseOfItsLevel) {
       for (CellIndex c = 0; c < kCellCount; ++c) {
         EXPECT_EQ(made.givens[c], made.givens[80 - c]) << "cell " << c;
       }
-      EXPECT_EQ(made.givens[40], lc.level != kDifficult);
+      EXPECT_EQ(made.givens[40], lc.level != Level::kDifficult);
     } else {
       EXPECT_TRUE(made.givens[80]);
     }
@@ -94,22 +97,25 @@ TEST_P(MadePuzzleTest, KeepsEveryPromiseOfItsLevel) {
 
 std::string LevelCaseName(const ::testing::TestParamInfo<LevelCase>& info) {
   const char* const names[] = {"", "Difficult", "Moderate", "Easy"};
-  return std::string(info.param.symmetrical ? "Symmetrical" : "Plain") + names[info.param.level];
+  return std::string(info.param.symmetrical ? "Symmetrical" : "Plain") +
+         names[static_cast<int>(info.param.level)];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, MadePuzzleTest,
-    ::testing::Values(LevelCase{false, kEasy, 29}, LevelCase{false, kModerate, 27},
-                      LevelCase{false, kDifficult, 25}, LevelCase{true, kEasy, 29},
-                      LevelCase{true, kModerate, 27}, LevelCase{true, kDifficult, 26}),
-    LevelCaseName);
+INSTANTIATE_TEST_SUITE_P(Levels, MadePuzzleTest,
+                         ::testing::Values(LevelCase{false, Level::kEasy, 29},
+                                           LevelCase{false, Level::kModerate, 27},
+                                           LevelCase{false, Level::kDifficult, 25},
+                                           LevelCase{true, Level::kEasy, 29},
+                                           LevelCase{true, Level::kModerate, 27},
+                                           LevelCase{true, Level::kDifficult, 26}),
+                         LevelCaseName);
 
 // What an earlier solve left in the state (candidates set by grading, a
 // stale count, trials allowed) does not change the puzzle made.
 TEST(Makers, LeftoverStateHasNoEffect) {
   for (bool symmetrical : {false, true}) {
     SCOPED_TRACE(symmetrical ? "symmetrical" : "plain");
-    const MadePuzzle clean = Make(symmetrical, kModerate, 21);
+    const MadePuzzle clean = Make(symmetrical, Level::kModerate, 21);
 
     MadePuzzle dirty;
     dirty.state.grid = GridFromText(kCompleteGrid);
@@ -117,13 +123,8 @@ TEST(Makers, LeftoverStateHasNoEffect) {
     dirty.state.filledCount = 3;
     dirty.state.logicOnly = false;
     dirty.state.trialMark = kTrialMarkUsed;
-    dirty.givens.fill(true);
     RandomSource random = RandomSource::Replay(21);
-    if (symmetrical) {
-      MakeSymmetricalPuzzle(dirty.state, dirty.givens, kModerate, random);
-    } else {
-      MakePlainPuzzle(dirty.state, dirty.givens, kModerate, random);
-    }
+    dirty.givens = MakePuzzle(Options(symmetrical, Level::kModerate), dirty.state, random);
 
     EXPECT_EQ(dirty.state.grid, clean.state.grid);
     EXPECT_EQ(dirty.givens, clean.givens);
@@ -139,7 +140,7 @@ TEST(Makers, EveryRemovableCellIsRemovedSomewhere) {
     SCOPED_TRACE(symmetrical ? "symmetrical" : "plain");
     GivenMask everRemoved{};
     for (std::uint64_t seed = 300; seed < 320; ++seed) {
-      const MadePuzzle made = Make(symmetrical, kEasy, seed);
+      const MadePuzzle made = Make(symmetrical, Level::kEasy, seed);
       for (CellIndex c = 0; c < kCellCount; ++c) {
         if (!made.givens[c]) everRemoved[c] = true;
       }
@@ -153,8 +154,8 @@ TEST(Makers, EveryRemovableCellIsRemovedSomewhere) {
 
 TEST(Makers, ReplayedSourceMakesTheSamePuzzle) {
   for (bool symmetrical : {false, true}) {
-    const MadePuzzle a = Make(symmetrical, kDifficult, 77);
-    const MadePuzzle b = Make(symmetrical, kDifficult, 77);
+    const MadePuzzle a = Make(symmetrical, Level::kDifficult, 77);
+    const MadePuzzle b = Make(symmetrical, Level::kDifficult, 77);
     EXPECT_EQ(a.state.grid, b.state.grid);
     EXPECT_EQ(a.givens, b.givens);
   }

@@ -99,7 +99,9 @@ TEST(PuzzleRecord, MadePuzzleRoundTrips) {
   PuzzleRecord record;
   SolveState s;
   RandomSource random = RandomSource::Replay(5);
-  MakePlainPuzzle(s, record.givens, kModerate, random);
+  PuzzleOptions options;
+  options.level = Level::kModerate;
+  record.givens = MakePuzzle(options, s, random);
   record.grid = s.grid;
   const std::vector<std::string> numbers = Split(WritePuzzleRecord(record));
   ASSERT_EQ(numbers.size(), 109u);

@@ -1,0 +1,110 @@
+// What the engine derives from a SolveState and keeps beside it while its
+// rules run, and a check that recomputes all of it.
+//
+// The rules read these caches instead of rescanning the grid and the
+// candidate table; every placement, strike and undo keeps them in step. A
+// cache that falls out of step makes a rule decide from stale data, so a
+// build with GRIDWRIGHT_CHECK_CACHES defined runs CheckCaches after every
+// rule pass and stops at the first pass that left a cache wrong.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "solve_state.h"
+
+namespace gridwright {
+
+using DigitMask = std::uint16_t;  // bit d (1..9) set: d stands in the unit
+
+constexpr DigitMask DigitBit(int d) { return static_cast<DigitMask>(1u << d); }
+
+// For one unit: per digit, the positions 0..8 within the unit (bit i for the
+// unit's i-th cell in scan order) whose candidate entry for that digit is set.
+struct PositionMasks {
+  std::uint16_t of[10];
+};
+
+inline PositionMasks PositionsIn(const CandidateTable& cand, const UnitCells& cells) {
+  PositionMasks m{};
+  for (int i = 0; i < 9; ++i) {
+    unsigned bits = cand[cells[i]] & kAllCandidates;
+    for (; bits != 0; bits &= bits - 1) {
+      m.of[std::countr_zero(bits)] |= static_cast<std::uint16_t>(1u << i);
+    }
+  }
+  return m;
+}
+
+// The segment (0, 1, 2) that holds every position of `positions`, or -1.
+// Segments are positions {0,1,2}, {3,4,5}, {6,7,8} of a line, or the rows of
+// a box in row-major position order.
+constexpr int SegmentOf(unsigned positions) {
+  for (int seg = 0; seg < 3; ++seg) {
+    if ((positions & ~(7u << (3 * seg))) == 0) return seg;
+  }
+  return -1;
+}
+
+// The box column (0, 1, 2) that holds every box position, or -1.
+constexpr int BoxColumnOf(unsigned positions) {
+  for (int col = 0; col < 3; ++col) {
+    if ((positions & ~(0x49u << col)) == 0) return col;
+  }
+  return -1;
+}
+
+struct EngineCaches {
+  static constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
+
+  // The caches of an engine that starts work on `s`: digit masks from the
+  // grid, every position mask stale, no unit settled.
+  explicit EngineCaches(const SolveState& s) {
+    for (CellIndex c = 0; c < kCellCount; ++c) {
+      const int d = s.grid[c];
+      if (d >= 1 && d <= 9) {
+        unitHas[kUnits.rowUnit[c]] |= DigitBit(d);
+        unitHas[kUnits.columnUnit[c]] |= DigitBit(d);
+        unitHas[kUnits.boxUnit[c]] |= DigitBit(d);
+      }
+      if ((s.candidates[c] & kAllCandidates) != 0) anyCandidate = true;
+    }
+  }
+
+  // Per unit (units.h numbering), the digits that stand in it.
+  DigitMask unitHas[kUnitCount] = {};
+  // False only while no candidate entry is set. Entries are only ever
+  // cleared while the engine works, except by a trial's undo, which writes
+  // back entries that were set when it began; so a table with no set entry
+  // stays so, and the candidate rules can be skipped.
+  bool anyCandidate = false;
+  // Set after a complete row or column single pass: from then on no set
+  // entry of an empty cell names a digit that stands in the cell's row,
+  // column or box. The pass strikes every such entry it meets, each of its
+  // placements strikes the placed digit from all three units, and every
+  // later placement, strike and undo keeps it so. The line walks then need
+  // no box or crossing-line test.
+  bool agree = false;
+  // Per unit, the position masks of its candidate entries; read only for
+  // units whose bit in `stale` is clear (they are filled in on first use).
+  PositionMasks positions[kUnitCount];
+  std::uint32_t stale = kAllUnits;
+  // Units on which the locked-candidate or hidden-subset step has run and
+  // that have not changed since (neither a candidate entry nor a digit). Both
+  // steps decide from the unit alone, and running one again on an unchanged
+  // unit would strike nothing new, so such units are passed over.
+  std::uint32_t lockedSettled = 0;
+  std::uint32_t hiddenSettled = 0;
+};
+
+// Recomputes every cache from `s` and compares: empty when all agree, else
+// a description of the first that does not.
+std::string FindStaleCache(const SolveState& s, const EngineCaches& caches);
+
+// Stops the program with a message naming `after` (the rule pass or step
+// just run) when FindStaleCache finds a stale cache.
+void CheckCaches(const SolveState& s, const EngineCaches& caches, std::string_view after);
+
+}  // namespace gridwright

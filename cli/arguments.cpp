@@ -44,7 +44,7 @@ constexpr std::string_view kHelp =
     "  --grade GRADE    easy, moderate or difficult: each puzzle is made again\n"
     "                   until grading it (as grade does) gives \"Easy puzzle\",\n"
     "                   \"Moderate difficulty\" or \"Difficult puzzle\". Every\n"
-    "                   level reaches every grade, some only once in 20 tries.\n"
+    "                   level reaches every grade, some only about once in 20.\n"
     "  --max-attempts N with --grade, how many puzzles to make at most for each\n"
     "                   one written, 1 to 1000000 (default 1000). When none of\n"
     "                   them has the grade, the run ends with a message and\n"

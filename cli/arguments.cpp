@@ -9,19 +9,26 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
+    "                           [--grade easy|moderate|difficult] [--max-attempts N]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
     "                           [--line-buffered]\n"
     "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
+    "       gridwright-cli book -o FILE.pdf [--force] [MAKE OPTIONS | --from FILE]\n"
+    "                           [--per-page 1|2|4|6] [--paper a4|letter] [--title TEXT]\n"
     "       gridwright-cli --help | --version\n";
 
 constexpr std::string_view kHelp =
-    "gridwright-cli: makes Sudoku puzzles, or grades puzzles, many at a time,\n"
-    "with the same puzzle makers and the same grading as the Gridwright program.\n"
+    "gridwright-cli: makes Sudoku puzzles, grades puzzles, or prints booklets\n"
+    "of puzzles, many at a time, with the same puzzle makers, the same grading\n"
+    "and the same printed grid as the Gridwright program.\n"
     "\n"
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
+    "                           [--grade easy|moderate|difficult] [--max-attempts N]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
     "                           [--line-buffered]\n"
     "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
+    "       gridwright-cli book -o FILE.pdf [--force] [MAKE OPTIONS | --from FILE]\n"
+    "                           [--per-page 1|2|4|6] [--paper a4|letter] [--title TEXT]\n"
     "       gridwright-cli --help | --version\n"
     "\n"
     "Options take their value as --name VALUE or --name=VALUE; an option\n"
@@ -29,10 +36,19 @@ constexpr std::string_view kHelp =
     "work anywhere among the arguments before \"--\".\n"
     "\n"
     "make  writes N new puzzles to standard output, one a line.\n"
-    "  --level LEVEL    required: easy (29 givens), moderate (27 givens) or\n"
-    "                   difficult (25 givens; 26 when symmetrical).\n"
+    "  --level LEVEL    easy (29 givens), moderate (27 givens) or difficult\n"
+    "                   (25 givens; 26 when symmetrical). Required unless\n"
+    "                   --grade is given, which sets the level of its own name.\n"
     "  --symmetrical    givens symmetrical under a half turn about the centre:\n"
     "                   cell c is a given exactly when cell 80 - c is.\n"
+    "  --grade GRADE    easy, moderate or difficult: each puzzle is made again\n"
+    "                   until grading it (as grade does) gives \"Easy puzzle\",\n"
+    "                   \"Moderate difficulty\" or \"Difficult puzzle\". Every\n"
+    "                   level reaches every grade, some only about once in 20.\n"
+    "  --max-attempts N with --grade, how many puzzles to make at most for each\n"
+    "                   one written, 1 to 1000000 (default 1000). When none of\n"
+    "                   them has the grade, the run ends with a message and\n"
+    "                   status 1, after the puzzles made so far.\n"
     "  --count N        how many puzzles, 1 to 1000000000 (default 1).\n"
     "  --seed S         a whole number 0 to 18446744073709551615. The same seed\n"
     "                   with the same options gives the same puzzles every time;\n"
@@ -76,6 +92,27 @@ constexpr std::string_view kHelp =
     "  After 100 such messages further malformed lines are only counted, and\n"
     "  a last message gives their total.\n"
     "\n"
+    "book  writes a PDF booklet: the puzzles, each titled \"Puzzle N\" with its\n"
+    "      grade, then on new pages their solutions, each titled \"Solution N\",\n"
+    "      six to a page. Grids are drawn as the program prints them, scaled\n"
+    "      to their place on the page. Works without a display.\n"
+    "  -o, --output FILE  the PDF file to write. It is written beside under a\n"
+    "                   hidden name and renamed when whole, so FILE is either\n"
+    "                   complete or not there at all.\n"
+    "  --force          replace FILE if it exists; without it an existing FILE\n"
+    "                   is left as it is and the tool ends with status 1.\n"
+    "  MAKE OPTIONS     --level, --symmetrical, --grade, --max-attempts, --count\n"
+    "                   (at most 10000) and --seed make the puzzles as make\n"
+    "                   does: the same options give the same puzzles.\n"
+    "  --from FILE      the puzzles of FILE instead (\"-\": standard input), in\n"
+    "                   any form grade reads, at most 10000. Puzzles that\n"
+    "                   cannot be solved are reported and left out; malformed\n"
+    "                   lines are reported as by grade and give status 1.\n"
+    "  --per-page N     puzzles on a page: 1, 2, 4 (default) or 6.\n"
+    "  --paper PAPER    a4 or letter; by default the paper of the locale's\n"
+    "                   LC_PAPER, and a4 when the locale names none.\n"
+    "  --title TEXT     a heading on every page (one line, at most 200 bytes).\n"
+    "\n"
     "Output is written in blocks of 64 KiB, or line by line to a terminal.\n"
     "  --line-buffered  (make and grade) writes each line as soon as it is\n"
     "                   made, for a program that waits for each answer.\n"
@@ -83,15 +120,18 @@ constexpr std::string_view kHelp =
     "SIGINT, SIGTERM or SIGHUP stop a run: the puzzle in hand is finished (an\n"
     "input line still arriving is dropped), every whole output line is written\n"
     "out, never a part of one, and the tool then ends by that signal (a shell\n"
-    "shows the status 128 + its number).\n"
+    "shows the status 128 + its number). A stopped book writes no file.\n"
     "\n"
-    "When standard error is a terminal and standard output is not, a progress\n"
-    "line on standard error follows runs that last longer than a second.\n"
+    "When standard error is a terminal and standard output is not (for book:\n"
+    "whenever standard error is a terminal), a progress line on standard error\n"
+    "follows runs that last longer than a second; with --grade it counts the\n"
+    "puzzles made in all.\n"
     "\n"
     "Exit status:\n"
-    "  0  everything was made or graded\n"
-    "  1  some input line was malformed (the other lines were graded), or the\n"
-    "     output could not be written\n"
+    "  0  everything was made, graded or printed\n"
+    "  1  some input line was malformed (the other lines were graded), the\n"
+    "     output could not be written, a grade was not reached within\n"
+    "     --max-attempts, or book's FILE exists and --force was not given\n"
     "  2  bad arguments, or FILE could not be opened or read\n";
 
 constexpr std::size_t kArgExcerpt = 40;
@@ -131,55 +171,120 @@ constexpr std::string_view kLineBuffered = "--line-buffered";
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-V"; }
 
+// Walks the arguments of one command, one option at a time.
+class ArgCursor {
+ public:
+  explicit ArgCursor(std::span<const std::string_view> args) : args_(args) {}
+
+  bool Done() const { return next_ >= args_.size(); }
+  // Moves on to the next argument and splits it.
+  const Option& Next() {
+    arg_ = args_[next_++];
+    option_ = SplitOption(arg_);
+    return option_;
+  }
+  // The whole current argument.
+  std::string_view arg() const { return arg_; }
+  // The current option's value, from "--name=value" or the next argument.
+  std::optional<std::string_view> Value() {
+    if (option_.inlineValue) return option_.inlineValue;
+    if (next_ < args_.size()) return args_[next_++];
+    return std::nullopt;
+  }
+
+ private:
+  std::span<const std::string_view> args_;
+  std::size_t next_ = 0;
+  std::string_view arg_;
+  Option option_;
+};
+
+// easy, moderate or difficult, the names shared by levels and grades.
+std::optional<int> DifficultyIndex(std::string_view text) {
+  if (text == "easy") return 0;
+  if (text == "moderate") return 1;
+  if (text == "difficult") return 2;
+  return std::nullopt;
+}
+
+constexpr Level kLevels[] = {Level::kEasy, Level::kModerate, Level::kDifficult};
+constexpr Grade kGrades[] = {Grade::kEasy, Grade::kModerate, Grade::kDifficult};
+
+enum class Taken { kNo, kYes };
+
+// The options that say how puzzles are made, shared by make and book.
+// kNo when the current option is none of them; a fault as a message.
+ParseResult<Taken> ReadMakingOption(ArgCursor& cursor, MakeRequest& request, bool& levelSeen) {
+  using Result = ParseResult<Taken>;
+  const Option& option = cursor.Next();
+  if (option.name == "--symmetrical") {
+    if (option.inlineValue) return Result::Fail("--symmetrical takes no value");
+    request.symmetrical = true;
+  } else if (option.name == "--level") {
+    const auto text = cursor.Value();
+    if (!text) return Result::Fail("--level needs a value: easy, moderate or difficult");
+    const auto index = DifficultyIndex(*text);
+    if (!index) {
+      return Result::Fail("unknown level " + Quoted(*text) + " (easy, moderate or difficult)");
+    }
+    request.level = kLevels[*index];
+    levelSeen = true;
+  } else if (option.name == "--grade") {
+    const auto text = cursor.Value();
+    if (!text) return Result::Fail("--grade needs a value: easy, moderate or difficult");
+    const auto index = DifficultyIndex(*text);
+    if (!index) {
+      return Result::Fail("unknown grade " + Quoted(*text) + " (easy, moderate or difficult)");
+    }
+    request.grade = kGrades[*index];
+    if (!levelSeen) request.level = kLevels[*index];
+  } else if (option.name == "--count") {
+    const auto text = cursor.Value();
+    if (!text) return Result::Fail("--count needs a value");
+    const auto count = ReadWholeNumber<std::int64_t>(*text);
+    if (!count || *count < 1 || *count > kMaxCount) {
+      return Result::Fail("--count must be a whole number from 1 to 1000000000, not " +
+                          Quoted(*text));
+    }
+    request.count = *count;
+  } else if (option.name == "--max-attempts") {
+    const auto text = cursor.Value();
+    if (!text) return Result::Fail("--max-attempts needs a value");
+    const auto attempts = ReadWholeNumber<std::int64_t>(*text);
+    if (!attempts || *attempts < 1 || *attempts > kMaxAttempts) {
+      return Result::Fail("--max-attempts must be a whole number from 1 to 1000000, not " +
+                          Quoted(*text));
+    }
+    request.maxAttempts = *attempts;
+  } else if (option.name == "--seed") {
+    const auto text = cursor.Value();
+    if (!text) return Result::Fail("--seed needs a value");
+    const auto seed = ReadWholeNumber<std::uint64_t>(*text);
+    if (!seed) {
+      return Result::Fail("--seed must be a whole number from 0 to 18446744073709551615, not " +
+                          Quoted(*text));
+    }
+    request.seed = *seed;
+  } else {
+    return Result::Ok(Taken::kNo);
+  }
+  return Result::Ok(Taken::kYes);
+}
+
 ParseResult<Request> ParseMake(std::span<const std::string_view> args) {
   MakeRequest request;
   bool levelSeen = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const Option option = SplitOption(args[i]);
-    // Takes the option's value from "--name=value" or from the next argument.
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (option.inlineValue) return option.inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (option.name == "--symmetrical") {
-      if (option.inlineValue) return Fail("--symmetrical takes no value");
-      request.symmetrical = true;
-    } else if (option.name == kLineBuffered) {
+  ArgCursor cursor(args);
+  while (!cursor.Done()) {
+    const auto taken = ReadMakingOption(cursor, request, levelSeen);
+    if (!taken) return Fail(taken.error());
+    if (taken.value() == Taken::kYes) continue;
+    const Option option = SplitOption(cursor.arg());
+    if (option.name == kLineBuffered) {
       if (option.inlineValue) return Fail("--line-buffered takes no value");
       request.lineBuffered = true;
-    } else if (option.name == "--level") {
-      const auto text = value();
-      if (!text) return Fail("--level needs a value: easy, moderate or difficult");
-      if (*text == "easy") {
-        request.level = Level::kEasy;
-      } else if (*text == "moderate") {
-        request.level = Level::kModerate;
-      } else if (*text == "difficult") {
-        request.level = Level::kDifficult;
-      } else {
-        return Fail("unknown level " + Quoted(*text) + " (easy, moderate or difficult)");
-      }
-      levelSeen = true;
-    } else if (option.name == "--count") {
-      const auto text = value();
-      if (!text) return Fail("--count needs a value");
-      const auto count = ReadWholeNumber<std::int64_t>(*text);
-      if (!count || *count < 1 || *count > kMaxCount) {
-        return Fail("--count must be a whole number from 1 to 1000000000, not " + Quoted(*text));
-      }
-      request.count = *count;
-    } else if (option.name == "--seed") {
-      const auto text = value();
-      if (!text) return Fail("--seed needs a value");
-      const auto seed = ReadWholeNumber<std::uint64_t>(*text);
-      if (!seed) {
-        return Fail("--seed must be a whole number from 0 to 18446744073709551615, not " +
-                    Quoted(*text));
-      }
-      request.seed = *seed;
     } else if (option.name == "--format") {
-      const auto text = value();
+      const auto text = cursor.Value();
       if (!text) return Fail("--format needs a value: grid or record");
       if (*text == "grid") {
         request.format = OutputFormat::kGrid;
@@ -189,10 +294,93 @@ ParseResult<Request> ParseMake(std::span<const std::string_view> args) {
         return Fail("unknown format " + Quoted(*text) + " (grid or record)");
       }
     } else {
-      return Fail("make: unknown argument " + Quoted(args[i]));
+      return Fail("make: unknown argument " + Quoted(cursor.arg()));
     }
   }
-  if (!levelSeen) return Fail("make needs --level easy, moderate or difficult");
+  if (!levelSeen && !request.grade) {
+    return Fail("make needs --level easy, moderate or difficult (or --grade)");
+  }
+  return ParseResult<Request>::Ok(request);
+}
+
+// One line of printable text: no control characters (UTF-8 letters pass).
+bool IsOneLine(std::string_view text) {
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x20 || byte == 0x7f) return false;
+  }
+  return true;
+}
+
+ParseResult<Request> ParseBook(std::span<const std::string_view> args) {
+  BookRequest request;
+  bool levelSeen = false;
+  bool makingSeen = false;  // an option that only making reads
+  ArgCursor cursor(args);
+  while (!cursor.Done()) {
+    const auto taken = ReadMakingOption(cursor, request.making, levelSeen);
+    if (!taken) return Fail(taken.error());
+    if (taken.value() == Taken::kYes) {
+      makingSeen = true;
+      continue;
+    }
+    const Option option = SplitOption(cursor.arg());
+    if (option.name == "-o" || option.name == "--output") {
+      const auto text = cursor.Value();
+      if (!text || text->empty()) return Fail("-o needs the name of the PDF file to write");
+      request.output = std::string(*text);
+    } else if (option.name == "--force") {
+      if (option.inlineValue) return Fail("--force takes no value");
+      request.force = true;
+    } else if (option.name == "--from") {
+      const auto text = cursor.Value();
+      if (!text || text->empty())
+        return Fail("--from needs a FILE of puzzles (- for standard input)");
+      request.fromFile = *text == "-" ? std::string() : std::string(*text);
+    } else if (option.name == "--per-page") {
+      const auto text = cursor.Value();
+      if (text == "1" || text == "2" || text == "4" || text == "6") {
+        request.perPage = (*text)[0] - '0';
+      } else {
+        return Fail("--per-page must be 1, 2, 4 or 6" +
+                    (text ? ", not " + Quoted(*text) : std::string()));
+      }
+    } else if (option.name == "--paper") {
+      const auto text = cursor.Value();
+      if (text == "a4") {
+        request.paper = Paper::kA4;
+      } else if (text == "letter") {
+        request.paper = Paper::kLetter;
+      } else {
+        return Fail("--paper must be a4 or letter" +
+                    (text ? ", not " + Quoted(*text) : std::string()));
+      }
+    } else if (option.name == "--title") {
+      const auto text = cursor.Value();
+      if (!text) return Fail("--title needs a value");
+      if (text->size() > kMaxTitleBytes || !IsOneLine(*text)) {
+        return Fail("--title must be one line of at most 200 bytes, not " + Quoted(*text));
+      }
+      request.title = std::string(*text);
+    } else {
+      return Fail("book: unknown argument " + Quoted(cursor.arg()));
+    }
+  }
+  if (request.output.empty()) return Fail("book needs -o FILE.pdf, the file to write");
+  if (request.fromFile) {
+    if (makingSeen) {
+      return Fail(
+          "book: --from reads its puzzles; --level, --symmetrical, --grade, --count, "
+          "--seed and --max-attempts are for made ones");
+    }
+  } else {
+    if (!levelSeen && !request.making.grade) {
+      return Fail("book needs --level easy, moderate or difficult (or --grade, or --from FILE)");
+    }
+    if (request.making.count > kMaxBookPuzzles) {
+      return Fail("book: --count must be at most 10000 for a booklet");
+    }
+  }
   return ParseResult<Request>::Ok(request);
 }
 
@@ -223,7 +411,7 @@ ParseResult<Request> ParseGrade(std::span<const std::string_view> args) {
 }  // namespace
 
 ParseResult<Request> ParseArguments(std::span<const std::string_view> args) {
-  if (args.empty()) return Fail("a command is needed: make or grade");
+  if (args.empty()) return Fail("a command is needed: make, grade or book");
   // Help or version anywhere before "--" wins over every other argument, so
   // "make --help" and "grade -V" work; the first of the two counts.
   for (const std::string_view arg : args) {
@@ -236,7 +424,8 @@ ParseResult<Request> ParseArguments(std::span<const std::string_view> args) {
   if (command == "help") return ParseResult<Request>::Ok(HelpRequest{});
   if (command == "make") return ParseMake(rest);
   if (command == "grade") return ParseGrade(rest);
-  return Fail("unknown command " + Quoted(command) + " (make or grade)");
+  if (command == "book") return ParseBook(rest);
+  return Fail("unknown command " + Quoted(command) + " (make, grade or book)");
 }
 
 std::string_view UsageText() { return kUsage; }

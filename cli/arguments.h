@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/grading.h"
 #include "engine/parse_result.h"
 #include "making/makers.h"
 
@@ -17,13 +18,17 @@ namespace gridwright::cli {
 enum class OutputFormat { kGrid, kRecord };
 
 // `make`: `count` puzzles of one level, from one random source for the run.
+// With a grade, each puzzle is made again until its grading gives that
+// grade, at most `maxAttempts` times.
 struct MakeRequest {
   Level level = Level::kEasy;
   bool symmetrical = false;
   std::int64_t count = 1;             // 1..kMaxCount
   std::optional<std::uint64_t> seed;  // none: seeded from the clock
   OutputFormat format = OutputFormat::kGrid;
-  bool lineBuffered = false;  // each line written as soon as it is made
+  bool lineBuffered = false;        // each line written as soon as it is made
+  std::optional<Grade> grade;       // kEasy, kModerate or kDifficult
+  std::int64_t maxAttempts = 1000;  // 1..kMaxAttempts
 };
 
 // `grade`: one puzzle a line from `file`, or standard input when empty.
@@ -32,12 +37,30 @@ struct GradeRequest {
   bool lineBuffered = false;  // each result line written as soon as it is made
 };
 
+enum class Paper { kA4, kLetter };
+
+// `book`: a PDF booklet of puzzles, then their solutions. The puzzles are
+// made as `make` makes them, or read from `fromFile` when it is set.
+struct BookRequest {
+  std::string output;
+  bool force = false;                   // an existing `output` is replaced
+  MakeRequest making;                   // count, level, symmetry, grade, seed; format unused
+  std::optional<std::string> fromFile;  // empty string: standard input
+  int perPage = 4;                      // 1, 2, 4 or 6
+  std::optional<Paper> paper;           // none: from the locale
+  std::string title;                    // UTF-8, one line; empty for none
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Request = std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequest>;
+using Request = std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequest, BookRequest>;
 
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
+inline constexpr std::int64_t kMaxAttempts = 1'000'000;
+// A booklet holds at most this many puzzles, made or read.
+inline constexpr std::int64_t kMaxBookPuzzles = 10'000;
+inline constexpr std::size_t kMaxTitleBytes = 200;
 
 // `args` excludes the program name. A fault gets a one-line message naming
 // the offending argument (escaped, so junk is never echoed raw).

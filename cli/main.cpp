@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "book_launch.h"
 #include "commands.h"
 #include "line_output.h"
 #include "stop_signals.h"
@@ -24,7 +25,7 @@ int WriteText(std::string_view text) {
 }
 
 // Output goes out in whole blocks to pipes and files, line by line to a
-// terminal or when asked.
+// terminal or when asked. (book is run by its helper, before this.)
 int Run(const Request& request) {
   if (std::holds_alternative<HelpRequest>(request)) return WriteText(HelpText());
   if (std::holds_alternative<VersionRequest>(request)) {
@@ -36,10 +37,9 @@ int Run(const Request& request) {
   if (const auto* make = std::get_if<MakeRequest>(&request)) {
     LineOutput out(STDOUT_FILENO, make->lineBuffered || toTerminal);
     status = RunMake(*make, out, stderr, stop);
-  } else {
-    const auto& grade = std::get<GradeRequest>(request);
-    LineOutput out(STDOUT_FILENO, grade.lineBuffered || toTerminal);
-    status = RunGrade(grade, out, stderr, stop);
+  } else if (const auto* grade = std::get_if<GradeRequest>(&request)) {
+    LineOutput out(STDOUT_FILENO, grade->lineBuffered || toTerminal);
+    status = RunGrade(*grade, out, stderr, stop);
   }
   if (stop.stopRequested()) return stop.EndByCaughtSignal();
   return status;
@@ -59,5 +59,6 @@ int main(int argc, char** argv) {
     std::fputs("Try 'gridwright-cli --help' for more.\n", stderr);
     return kExitUsage;
   }
+  if (std::holds_alternative<BookRequest>(request.value())) return RunBookHelper(argv);
   return Run(request.value());
 }

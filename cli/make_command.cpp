@@ -3,9 +3,8 @@
 #include <string>
 
 #include "commands.h"
-#include "making/makers.h"
+#include "graded_making.h"
 #include "making/puzzle_record.h"
-#include "making/random_source.h"
 #include "progress_line.h"
 
 namespace gridwright::cli {
@@ -21,29 +20,38 @@ void AppendGridLine(std::string& line, const Grid& solution, const GivenMask& gi
 }  // namespace
 
 int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const StopSignals& stop) {
-  RandomSource random =
-      request.seed ? RandomSource::Replay(*request.seed) : RandomSource::FromClock();
-  PuzzleOptions options;
-  options.level = request.level;
-  options.symmetrical = request.symmetrical;
+  GradedMaking making(request, false);
   ProgressLine progress("made");
   std::string line;
+  MadePuzzle puzzle;
+  bool reached = true;
   for (std::int64_t made = 0; made < request.count && !stop.stopRequested(); ++made) {
-    SolveState state;
-    const GivenMask givens = MakePuzzle(options, state, random);
+    // Only a graded run shows its attempts, which then exceed the puzzles.
+    const auto showProgress = [&] {
+      progress.Update(made, request.count, request.grade ? making.attempts() : 0);
+    };
+    const auto outcome = making.Next(puzzle, stop, showProgress);
+    if (outcome == GradedMaking::Outcome::kStopped) break;
+    if (outcome == GradedMaking::Outcome::kNotReached) {
+      reached = false;
+      break;
+    }
     line.clear();
     if (request.format == OutputFormat::kRecord) {
-      line = WritePuzzleRecord(PuzzleRecord{state.grid, givens});
+      line = WritePuzzleRecord(PuzzleRecord{puzzle.solution, puzzle.givens});
     } else {
-      AppendGridLine(line, state.grid, givens);
+      AppendGridLine(line, puzzle.solution, puzzle.givens);
     }
     line += '\n';
     if (!out.Add(line)) break;
-    progress.Update(made + 1, request.count);
   }
   progress.Clear();
   if (!out.Flush()) {
     ReportWriteFault(out, err);
+    return kExitBadInput;
+  }
+  if (!reached) {
+    std::fprintf(err, "gridwright-cli: %s\n", making.NotReachedMessage().c_str());
     return kExitBadInput;
   }
   return kExitOk;

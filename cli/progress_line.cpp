@@ -11,15 +11,15 @@ constexpr auto kQuietStart = std::chrono::seconds(1);
 constexpr auto kRedrawEvery = std::chrono::milliseconds(250);
 }  // namespace
 
-ProgressLine::ProgressLine(std::string_view verb)
-    : enabled_(isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1),
+ProgressLine::ProgressLine(std::string_view verb, bool outputOnStdout)
+    : enabled_(isatty(STDERR_FILENO) == 1 && (!outputOnStdout || isatty(STDOUT_FILENO) != 1)),
       verb_(verb),
       start_(Clock::now()),
       nextDraw_(start_ + kQuietStart) {}
 
 ProgressLine::~ProgressLine() { Clear(); }
 
-void ProgressLine::Update(std::int64_t done, std::int64_t total) {
+void ProgressLine::Update(std::int64_t done, std::int64_t total, std::int64_t attempts) {
   if (!enabled_) return;
   const auto now = Clock::now();
   if (now < nextDraw_) return;
@@ -33,6 +33,9 @@ void ProgressLine::Update(std::int64_t done, std::int64_t total) {
   } else {
     std::fprintf(stderr, "\r\033[Kgridwright-cli: %.*s %lld puzzles (%.0f/s)",
                  static_cast<int>(verb_.size()), verb_.data(), static_cast<long long>(done), rate);
+  }
+  if (attempts > 0) {
+    std::fprintf(stderr, ", %lld attempts", static_cast<long long>(attempts));
   }
   std::fflush(stderr);
   shown_ = true;

@@ -95,6 +95,11 @@ bool PdfPartFile::HoldsCompletePdf() const {
 
 QString PdfPartFile::MoveToTarget() {
   if (path_.isEmpty()) return QString();
+  if (!target_.userNamed.isEmpty() && target_.keepExisting) {
+    if (MoveWithoutReplacing(path_, target_.userNamed) != MoveResult::kMoved) return QString();
+    path_.clear();
+    return target_.userNamed;
+  }
   if (!target_.userNamed.isEmpty()) {
     // The user named this file in the print dialog: it is replaced.
     if (std::rename(QFile::encodeName(path_).constData(),

@@ -17,9 +17,11 @@
 namespace gridwright {
 
 struct PdfTarget {
-  // The file the user named (replaced when it exists); empty when the
-  // program names the file from `folder`, `stem` and `suffix`.
+  // The file the user named (replaced when it exists, unless
+  // `keepExisting`); empty when the program names the file from `folder`,
+  // `stem` and `suffix`.
   QString userNamed;
+  bool keepExisting = false;
   QString folder;
   QString stem;    // "NAME-solution", "gridwright-grid"
   QString suffix;  // ".pdf", or empty
@@ -50,9 +52,10 @@ class PdfPartFile {
   // document's end mark), not one cut short by a failed write.
   bool HoldsCompletePdf() const;
 
-  // Gives the part file its final name: replaces the user's file, or takes
-  // the first free program-made name at the moment of the move, never
-  // replacing a file. Returns that name, or empty on failure.
+  // Gives the part file its final name: replaces the user's file (or, with
+  // keepExisting, fails when it exists), or takes the first free
+  // program-made name at the moment of the move, never replacing a file.
+  // Returns that name, or empty on failure.
   QString MoveToTarget();
 
  private:

@@ -18,6 +18,7 @@ TEST(Arguments, HelpExplainsCommandsOptionsColumnsAndExitStatus) {
                                                {"help"},
                                                {"make", "--help"},
                                                {"grade", "--help"},
+                                               {"book", "--help"},
                                                {"make", "--level", "nonsense", "--help"}}) {
     const auto run = RunCli(args);
     EXPECT_EQ(run.status, 0) << args.front();
@@ -42,7 +43,18 @@ TEST(Arguments, HelpExplainsCommandsOptionsColumnsAndExitStatus) {
                              "Exit status",
                              "--line-buffered",
                              "written in blocks",
-                             "SIGTERM"}) {
+                             "SIGTERM",
+                             "--grade",
+                             "--max-attempts",
+                             "book",
+                             "--output",
+                             "--force",
+                             "--from",
+                             "--per-page",
+                             "--paper",
+                             "--title",
+                             "\"Puzzle N\"",
+                             "\"Solution N\""}) {
       EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
   }
@@ -94,6 +106,23 @@ TEST(Arguments, BadArgumentsGiveUsageAndStatusTwo) {
       {{"grade", "a.txt", "b.txt"}, "at most one FILE"},
       {{"grade", "--fast"}, "unknown option \"--fast\""},
       {{"\x01\xff" + std::string(300, 'z')}, "unknown command \"\\x01\\xffzzz"},
+      {{"make"}, "make needs --level"},
+      {{"make", "--grade", "hard"}, "unknown grade \"hard\""},
+      {{"make", "--grade"}, "--grade needs a value"},
+      {{"make", "--grade", "easy", "--max-attempts", "0"}, "--max-attempts must be"},
+      {{"make", "--grade", "easy", "--max-attempts", "1000001"}, "--max-attempts must be"},
+      {{"book", "--level", "easy"}, "book needs -o"},
+      {{"book", "-o", "a.pdf"}, "book needs --level"},
+      {{"book", "-o"}, "-o needs"},
+      {{"book", "-o", "a.pdf", "--level", "easy", "--per-page", "3"}, "--per-page must be"},
+      {{"book", "-o", "a.pdf", "--level", "easy", "--paper", "a5"}, "--paper must be"},
+      {{"book", "-o", "a.pdf", "--level", "easy", "--count", "10001"}, "at most 10000"},
+      {{"book", "-o", "a.pdf", "--level", "easy", "--format", "grid"}, "unknown argument"},
+      {{"book", "-o", "a.pdf", "--level", "easy", "--title", "two\nlines"}, "--title must be"},
+      {{"book", "-o", "a.pdf", "--level", "easy", "--title", std::string(201, 't')},
+       "--title must be"},
+      {{"book", "-o", "a.pdf", "--from", "in.txt", "--seed", "3"}, "--from reads its puzzles"},
+      {{"book", "-o", "a.pdf", "--force=yes", "--level", "easy"}, "--force takes no value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -17,6 +17,7 @@ namespace {
 
 using cli_test::RunCli;
 using cli_test::SplitLines;
+using cli_test::SplitTabs;
 
 struct MakeCase {
   const char* level;
@@ -119,6 +120,85 @@ TEST(MakeCommand, SameSeedRepeatsTheRunAndARunHasNoRepeats) {
   EXPECT_EQ(one.out, lines.front() + "\n");
   const auto other = RunCli({"make", "--level", "easy", "--seed", "8"});
   EXPECT_NE(other.out, one.out);
+}
+
+// The grade column of `grade` for each line of `puzzles`.
+std::vector<std::string> GradesOf(const std::string& puzzles) {
+  const auto graded = RunCli({"grade"}, puzzles);
+  EXPECT_EQ(graded.status, 0) << graded.err;
+  std::vector<std::string> grades;
+  for (const std::string& line : SplitLines(graded.out)) grades.push_back(SplitTabs(line).at(5));
+  return grades;
+}
+
+int GivenCount(const std::string& gridLine) {
+  int givens = 0;
+  for (const char cell : gridLine) givens += cell != '.';
+  return givens;
+}
+
+struct GradeName {
+  const char* option;
+  const char* message;
+};
+const GradeName kGradeNames[] = {{"easy", "Easy puzzle"},
+                                 {"moderate", "Moderate difficulty"},
+                                 {"difficult", "Difficult puzzle"}};
+
+TEST(MakeCommand, GradeGivesPuzzlesOfThatGradeAtTheChosenLevelAndSeedsRepeatThem) {
+  constexpr int kCount = 2;
+  for (const MakeCase& level : kMakeCases) {
+    for (const GradeName& grade : kGradeNames) {
+      SCOPED_TRACE(std::string(level.level) + (level.symmetrical ? " symmetrical, " : " plain, ") +
+                   grade.message);
+      std::vector<std::string> args = MakeArgs(level, kCount, 21, "grid");
+      args.insert(args.end(), {"--grade", grade.option});
+      const auto run = RunCli(args);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "");
+      const auto lines = SplitLines(run.out);
+      ASSERT_EQ(lines.size(), static_cast<std::size_t>(kCount));
+      for (const std::string& line : lines) EXPECT_EQ(GivenCount(line), level.givens) << line;
+      for (const std::string& got : GradesOf(run.out)) EXPECT_EQ(got, grade.message);
+      EXPECT_EQ(RunCli(args).out, run.out);
+    }
+  }
+  // Without --level, the level of the grade's name.
+  for (const GradeName& grade : kGradeNames) {
+    const auto alone = RunCli({"make", "--grade", grade.option, "--seed", "4", "--count", "2"});
+    const auto withLevel = RunCli(
+        {"make", "--level", grade.option, "--grade", grade.option, "--seed", "4", "--count", "2"});
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(alone.out, withLevel.out) << grade.option;
+  }
+}
+
+TEST(MakeCommand, GradeNotReachedWithinMaxAttemptsEndsWithItsMessageAfterThePuzzlesMade) {
+  // A seed whose first two easy puzzles grade differently: with one attempt
+  // a puzzle, asking for the first one's grade keeps it and misses the next.
+  for (std::uint64_t seed = 1; seed < 100; ++seed) {
+    const std::vector<std::string> base = {"make",   "--level",           "easy", "--count", "2",
+                                           "--seed", std::to_string(seed)};
+    const auto plain = RunCli(base);
+    const auto grades = GradesOf(plain.out);
+    ASSERT_EQ(grades.size(), 2u);
+    const GradeName* first = nullptr;
+    for (const GradeName& grade : kGradeNames) {
+      if (grades[0] == grade.message) first = &grade;
+    }
+    if (first == nullptr || grades[1] == grades[0]) continue;
+
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--grade", first->option, "--max-attempts", "1"});
+    const auto run = RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, SplitLines(plain.out).front() + "\n");
+    EXPECT_EQ(run.err, std::string("gridwright-cli: none of 1 easy puzzles in a row graded \"") +
+                           first->message +
+                           "\"; another --level or a larger --max-attempts may reach it\n");
+    return;
+  }
+  FAIL() << "no seed below 100 gives two easy puzzles of different grades";
 }
 
 TEST(MakeCommand, SeedTakesTheWholeUnsignedRange) {

@@ -45,7 +45,7 @@ done
 echo "== files"
 dpkg-deb --contents "$deb" | tee "$out/contents.txt"
 id=org.example.Gridwright
-for f in usr/games/gridwright usr/games/gridwright-cli \
+for f in usr/games/gridwright usr/games/gridwright-cli usr/libexec/gridwright/gridwright-cli-book \
          usr/share/gridwright/sounds/{ding,dingdong,success,error}.wav \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -60,6 +60,8 @@ unpacked=$out/unpacked
 dpkg-deb --extract "$deb" "$unpacked"
 said=$("$unpacked/usr/games/gridwright-cli" -V) || fail "the packaged batch tool does not run"
 [ "$said" = "gridwright-cli $version" ] || fail "the packaged batch tool says '$said'"
+"$unpacked/usr/games/gridwright-cli" book -o "$out/booklet.pdf" --level easy ||
+  fail "the packaged batch tool writes no booklet"
 
 echo "== lintian"
 lintian --fail-on error "$deb"

@@ -1,5 +1,6 @@
 #include "play/look.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 

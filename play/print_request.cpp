@@ -4,7 +4,6 @@
 // its solution on the clipboard. A failure after the user confirmed a print
 // dialog comes back as one sentence, shown in the message dialog.
 #include <QGuiApplication>
-#include <QLabel>
 
 #include "play/sudoku3.h"
 #include "print/board_picture.h"
@@ -12,14 +11,7 @@
 
 namespace gridwright {
 
-std::array<QString, 81> Sudoku3::PuzzleCellTexts() const {
-  std::array<QString, 81> texts;
-  for (CellIndex i = 0; i < 81; ++i) {
-    // isHidden, not isVisible: the window itself may be hidden.
-    if (!box_[i]->isHidden()) texts[i] = box_[i]->text();
-  }
-  return texts;
-}
+std::array<QString, 81> Sudoku3::PuzzleCellTexts() const { return board_.PuzzleCellTexts(); }
 
 void Sudoku3::setPrinterSession(std::unique_ptr<PrinterSession> session) {
   printer_ = std::move(session);

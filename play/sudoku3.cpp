@@ -26,10 +26,6 @@ namespace gridwright {
 
 namespace {
 
-constexpr qreal kCellPoints = 14.25;      // design size of the cell font
-constexpr qreal kClearedCellPoints = 14;  // ClearBoard and "L"
-constexpr qreal kMarkedGivenPoints = 18;  // "K"
-
 QString CellName(const char* kind, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index);
 }
@@ -77,7 +73,6 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   // The audio output opens once the window is up, not during start-up.
   QTimer::singleShot(0, cues_, &SoundCuePlayer::Prepare);
   state_.blankCellLabel = [this](CellIndex c) { BlankCellLabel(c); };
-  play_.entryPoints.fill(kCellPoints);
 
   BuildBoard();
   BuildButtonsAndPanels();
@@ -93,9 +88,12 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   // Opening the window: every entry box blue and disabled, so that no cell
   // can take the focus until a puzzle is on the board.
   for (CellIndex i = 0; i < kCellCount; ++i) {
-    SetEntryInk(i, EntryInk::kBlue);
-    text1_[i]->setEnabled(false);
+    look::SetTextColour(text1_[i], QColor(look::kBlue));
+    text1_[i]->setEnabled(board_.cell(i).entryEnabled);
   }
+  board_.setObserver([this](CellIndex i, const BoardCell& before, const BoardCell& after) {
+    CellChanged(i, before, after);
+  });
 
   new FocusMarks(this);
   look::CentreOnScreen(this);
@@ -237,21 +235,27 @@ CellIndex Sudoku3::CellOfEntryBox(const QObject* widget) const {
 
 // ---------------------------------------------------------------- cell faces
 
-void Sudoku3::SetEntryInk(CellIndex i, EntryInk ink) {
-  play_.entryInk[i] = ink;
-  look::SetTextColour(text1_[i], QColor(ink == EntryInk::kRed ? look::kRed : look::kBlue));
-}
-
-void Sudoku3::SetEntryPoints(CellIndex i, qreal points) {
-  play_.entryPoints[i] = points;
-  QFont font = text1_[i]->font();
-  font.setPointSizeF(points);
-  text1_[i]->setFont(font);
-}
-
-void Sudoku3::SetLabelInk(CellIndex i, LabelInk ink) {
-  play_.labelInk[i] = ink;
-  look::SetTextColour(box_[i], QColor(ink == LabelInk::kGreen ? look::kGreen : look::kBlack));
+void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after) {
+  QLineEdit* entry = text1_[i];
+  QLabel* label = box_[i];
+  if (after.entryInk != before.entryInk)
+    look::SetTextColour(entry, QColor(after.entryInk == EntryInk::kRed ? look::kRed : look::kBlue));
+  if (after.entryPoints != before.entryPoints) {
+    QFont font = entry->font();
+    font.setPointSizeF(after.entryPoints);
+    entry->setFont(font);
+  }
+  if (after.labelInk != before.labelInk) {
+    look::SetTextColour(label,
+                        QColor(after.labelInk == LabelInk::kGreen ? look::kGreen : look::kBlack));
+  }
+  if (after.labelText != before.labelText) label->setText(after.labelText);
+  if (after.labelShown != before.labelShown) label->setVisible(after.labelShown);
+  if (after.entryShown != before.entryShown) entry->setVisible(after.entryShown);
+  if (after.entryEnabled != before.entryEnabled) entry->setEnabled(after.entryEnabled);
+  // A program-made text change runs the change handling, as typing does;
+  // a change that came from the box itself is already there.
+  if (entry->text() != after.entryText) entry->setText(after.entryText);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -299,35 +303,19 @@ bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Sudoku3::CharacterTyped(CellIndex i, int code) {
-  const FilterOutcome outcome = FilterCharacter(code, play_.blankEntryMode);
-  switch (outcome.effect) {
-    case EntryEffect::kNone:
-      break;
-    case EntryEffect::kClearText:
-      text1_[i]->setText(QString());
-      break;
-    case EntryEffect::kMarkGiven:
-      SetEntryInk(i, EntryInk::kRed);
-      SetEntryPoints(i, kMarkedGivenPoints);
-      break;
-    case EntryEffect::kUnmarkGiven:
-      SetEntryInk(i, EntryInk::kBlue);
-      SetEntryPoints(i, kClearedCellPoints);
-      break;
-    case EntryEffect::kInkBlue:
-      SetEntryInk(i, EntryInk::kBlue);
-      break;
-  }
+  const FilterOutcome outcome = FilterCharacter(code, board_.play().blankEntryMode);
+  board_.ApplyEntryEffect(i, outcome.effect);
   return outcome.passOn;
 }
 
 void Sudoku3::MoveFocus(CellIndex i, int qtKey) {
   const auto target =
-      MoveFocusTarget(i, ArrowStep(qtKey), [this](CellIndex t) { return !text1_[t]->isHidden(); });
+      MoveFocusTarget(i, ArrowStep(qtKey), [this](CellIndex t) { return board_.EntryOpen(t); });
   if (target) text1_[*target]->setFocus();
 }
 
-void Sudoku3::EntryChanged(CellIndex) {
+void Sudoku3::EntryChanged(CellIndex i) {
+  board_.SetEntryText(i, text1_[i]->text());
   timerCheck_->start();
   timerHint_->stop();
   // While Hint is unavailable every change restarts its minute.
@@ -348,13 +336,13 @@ void Sudoku3::MakePuzzleClicked() {
   }
   command4_->setEnabled(false);
   command3_->setEnabled(false);
-  play_.autoCheckDone = false;
+  board_.play().autoCheckDone = false;
   command1_->setEnabled(false);
   ClearBoard();
   if (options_.blankGrid) {
     BeginBlankEntry();
   } else {
-    play_.blankEntryMode = false;
+    board_.play().blankEntryMode = false;
     setCursor(Qt::WaitCursor);
     options_.cancelled = false;
     const auto [upper, lower] = WaitPanelTexts(options_.symmetrical, options_.level);
@@ -363,7 +351,7 @@ void Sudoku3::MakePuzzleClicked() {
     waitBox_->show();
     timerMakePuzzle_->start();
   }
-  play_.entriesCorrect = false;
+  board_.play().entriesCorrect = false;
   command2_->setEnabled(false);
 }
 
@@ -382,62 +370,31 @@ void Sudoku3::TimerMakePuzzleFired() {
   setCursor(Qt::ArrowCursor);
 }
 
-void Sudoku3::ClearBoard() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    box_[i]->setText(QString());
-    SetEntryInk(i, EntryInk::kBlue);
-    SetEntryPoints(i, kClearedCellPoints);
-    text1_[i]->setText(QString());  // a box that held text fires its change
-  }
-}
+void Sudoku3::ClearBoard() { board_.Clear(); }
 
 void Sudoku3::ShowPuzzle() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    if (givens_[i]) {
-      SetLabelInk(i, LabelInk::kBlack);
-      box_[i]->setText(QString::number(state_.grid[i]));
-      box_[i]->show();
-      text1_[i]->hide();
-    } else {
-      box_[i]->hide();
-      text1_[i]->show();
-      text1_[i]->setEnabled(true);
-    }
-  }
+  board_.ShowPuzzle(state_.grid, givens_);
   command1_->setEnabled(true);
   command3_->setEnabled(true);
   timerHint_->start();
 }
 
-void Sudoku3::BlankCellLabel(CellIndex c) { box_[c]->setText(QString()); }
+void Sudoku3::BlankCellLabel(CellIndex c) { board_.SetLabelText(c, QString()); }
 
 // ---------------------------------------------------------------- recount, hint timer
 
 void Sudoku3::TimerCheckFired() {
   timerCheck_->stop();
   CountFilledCells();
-  const int filled = state_.filledCount;
-  if (filled == kCellCount || filled > play_.givenCount || filled > play_.typedGivenCount) {
-    command2_->setEnabled(true);
-    // The first full board gets the automatic check, but not while givens
-    // are being typed: Grid then holds no solution of this board, and red
-    // marks would turn into givens for the export.
-    if (filled == kCellCount && !play_.autoCheckDone && !play_.blankEntryMode) {
-      CheckEntries();
-      play_.autoCheckDone = true;
-    }
-  } else {
-    command2_->setEnabled(false);
+  const RecountDecision decision = board_.Recount(state_.filledCount);
+  command2_->setEnabled(decision.enableCheck);
+  if (decision.autoCheck) {
+    CheckEntries();
+    board_.play().autoCheckDone = true;
   }
 }
 
-void Sudoku3::CountFilledCells() {
-  int filled = 0;
-  for (CellIndex i = 0; i < kCellCount; ++i)
-    if (!text1_[i]->text().isEmpty() || !box_[i]->text().isEmpty()) ++filled;
-  state_.filledCount = filled;
-}
-
+void Sudoku3::CountFilledCells() { state_.filledCount = board_.CountFilled(); }
 void Sudoku3::TimerHintFired() {
   timerHint_->stop();
   PlaySoundCue(QStringLiteral("ding"));
@@ -457,13 +414,9 @@ void Sudoku3::CancelClicked() { CancelBlankEntry(); }
 // ---------------------------------------------------------------- blank-grid entry
 
 void Sudoku3::BeginBlankEntry() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    box_[i]->hide();
-    text1_[i]->show();
-    text1_[i]->setEnabled(true);
-  }
+  board_.OpenEveryEntry();
   picture1_->show();
-  play_.blankEntryMode = true;
+  board_.play().blankEntryMode = true;
   command1_->hide();
   command2_->hide();
   command3_->hide();
@@ -473,13 +426,7 @@ void Sudoku3::BeginBlankEntry() {
 }
 
 void Sudoku3::CancelBlankEntry() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    SetLabelInk(i, LabelInk::kBlack);
-    box_[i]->setText(QString());
-    box_[i]->show();
-    text1_[i]->setText(QString());
-    text1_[i]->hide();
-  }
+  board_.CloseEveryEntry();
   picture1_->hide();
   command1_->show();
   command1_->setEnabled(true);

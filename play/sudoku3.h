@@ -8,8 +8,10 @@
 // visible at a time.
 //
 // State is kept by its nature: the puzzle options; the game (the solve
-// state with Grid, the GivenMask); the window (cell inks, the counters and
-// flags of PlayState). The widgets show it. Chance comes from the injected
+// state with Grid, the GivenMask); the board (what every cell shows, the
+// counters and flags of PlayState). The widgets show the board: every change
+// of a cell reaches them through the board's observer, and every change the
+// player makes in an entry box goes back into the board first. Chance comes from the injected
 // RandomSource, dialogs go through the injected DialogHost, and timer
 // intervals are settable.
 #pragma once
@@ -23,6 +25,7 @@
 #include "engine/solve_state.h"
 #include "making/makers.h"
 #include "making/random_source.h"
+#include "play/board.h"
 #include "play/dialog_host.h"
 #include "play/timer_intervals.h"
 
@@ -34,26 +37,12 @@ class QTimer;
 
 namespace gridwright {
 
+namespace test {
+struct WindowProbe;
+}
+
 class PrinterSession;
 class SoundCuePlayer;
-
-// Text colour of an entry box: blue for the player's digits, red for wrong
-// entries and for givens marked during blank-grid entry.
-enum class EntryInk { kBlue, kRed };
-// Text colour of a display label: black for givens, green for hints.
-enum class LabelInk { kBlack, kGreen };
-
-// The window's own state besides the game.
-struct PlayState {
-  std::int16_t givenCount = 0;          // compared with FilledCount to enable Check
-  std::int16_t typedGivenCount = 0;     // likewise; givens typed in blank-grid entry
-  bool blankEntryMode = false;          // blank-grid entry: keys "X", "K", "L" work
-  bool entriesCorrect = false;          // result of the last check
-  bool autoCheckDone = false;           // the automatic check on a full board ran
-  std::array<EntryInk, 81> entryInk{};  // per cell; all blue at opening
-  std::array<qreal, 81> entryPoints{};  // entry font size: 14.25 at opening, 14, 18
-  std::array<LabelInk, 81> labelInk{};  // per cell
-};
 
 class Sudoku3 : public QWidget {
   Q_OBJECT
@@ -72,7 +61,8 @@ class Sudoku3 : public QWidget {
   const PuzzleOptions& puzzleOptions() const { return options_; }
   const SolveState& solveState() const { return state_; }
   const GivenMask& givenMask() const { return givens_; }
-  const PlayState& playState() const { return play_; }
+  const Board& board() const { return board_; }
+  const PlayState& playState() const { return board_.play(); }
   SoundCuePlayer& soundCues() const { return *cues_; }
 
   // Controls.
@@ -145,19 +135,21 @@ class Sudoku3 : public QWidget {
 
   void PlaySoundCue(const QString& name);
 
-  // Cell faces, with the state that goes with them.
-  void SetEntryInk(CellIndex i, EntryInk ink);
-  void SetEntryPoints(CellIndex i, qreal points);
-  void SetLabelInk(CellIndex i, LabelInk ink);
+  void SetEntryInk(CellIndex i, EntryInk ink) { board_.SetEntryInk(i, ink); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Tests reach the board and the operations behind the handlers here.
+  friend struct test::WindowProbe;
+
   void BuildBoard();
   void BuildButtonsAndPanels();
   void SetTabOrder();
+  // Shows a change of cell i (the board's observer).
+  void CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after);
   void EntryChanged(CellIndex i);
   // Applies the character filter; true when the character goes on to the box.
   bool CharacterTyped(CellIndex i, int code);
@@ -168,7 +160,7 @@ class Sudoku3 : public QWidget {
   GivenMask givens_{};
   RandomSource random_;
   // Window.
-  PlayState play_;
+  Board board_;
   TimerIntervals intervals_;
   std::unique_ptr<DialogHost> dialogs_;
   std::unique_ptr<PrinterSession> printer_;

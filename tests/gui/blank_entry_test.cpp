@@ -117,7 +117,7 @@ TEST(GradeTypedGridTest, TypedPuzzlesGetTheirGrade) {
       EXPECT_TRUE(w.entryBox(i)->text().isEmpty());
       EXPECT_TRUE(w.cellLabel(i)->isVisible());
       EXPECT_EQ(w.cellLabel(i)->text(), QString(QChar::fromLatin1(typed[i])));
-      EXPECT_EQ(w.playState().labelInk[i], LabelInk::kBlack);
+      EXPECT_EQ(w.board().cell(i).labelInk, LabelInk::kBlack);
     }
     // Playing: the button row is back, Check off until the next change.
     EXPECT_FALSE(w.playState().blankEntryMode);
@@ -224,7 +224,7 @@ TEST(CancelBlankEntryTest, CancelLeavesEightyOneEmptyBlackLabels) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(w.cellLabel(i)->isVisible());
     EXPECT_TRUE(w.cellLabel(i)->text().isEmpty());
-    EXPECT_EQ(w.playState().labelInk[i], LabelInk::kBlack);
+    EXPECT_EQ(w.board().cell(i).labelInk, LabelInk::kBlack);
     EXPECT_EQ(w.cellLabel(i)->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(0, 0, 0));
     EXPECT_FALSE(w.entryBox(i)->isVisible());
@@ -253,7 +253,7 @@ TEST(BlankEntryRecountTest, AFullBoardOfTypedGivensGetsNoAutomaticCheck) {
   EXPECT_EQ(board.dialogs->finishedShown, 0);
   EXPECT_FALSE(w.playState().autoCheckDone);
   for (CellIndex i = 0; i < kCellCount; ++i)
-    EXPECT_EQ(w.playState().entryInk[i], i % 3 == 0 ? EntryInk::kRed : EntryInk::kBlue) << i;
+    EXPECT_EQ(w.board().cell(i).entryInk, i % 3 == 0 ? EntryInk::kRed : EntryInk::kBlue) << i;
 
   // So the export takes exactly the marked cells as givens.
   QTest::keyClick(w.entryBox(40), Qt::Key_E, Qt::ControlModifier);

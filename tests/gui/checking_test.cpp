@@ -106,7 +106,7 @@ TEST(CheckEntriesTest, FullRightBoardByTypingCongratulatesOnceAfterTheRecount) {
   EXPECT_EQ(QApplication::focusWidget(), w.makePuzzleButton());
   for (CellIndex i : board.OpenCells()) {
     EXPECT_TRUE(w.entryBox(i)->isEnabled());
-    EXPECT_EQ(w.playState().entryInk[i], EntryInk::kBlue);
+    EXPECT_EQ(w.board().cell(i).entryInk, EntryInk::kBlue);
   }
 }
 
@@ -130,7 +130,7 @@ TEST(CheckEntriesTest, FullBoardWithWrongEntriesMarksThemOnceAndCheckFindsTheCor
   for (CellIndex i : open) {
     SCOPED_TRACE(i);
     const bool isWrong = i == wrong1 || i == wrong2;
-    EXPECT_EQ(w.playState().entryInk[i], isWrong ? EntryInk::kRed : EntryInk::kBlue);
+    EXPECT_EQ(w.board().cell(i).entryInk, isWrong ? EntryInk::kRed : EntryInk::kBlue);
     EXPECT_EQ(w.entryBox(i)->palette().color(QPalette::Active, QPalette::Text),
               isWrong ? QColor(255, 0, 0) : QColor(0, 0, 255));
   }
@@ -143,7 +143,7 @@ TEST(CheckEntriesTest, FullBoardWithWrongEntriesMarksThemOnceAndCheckFindsTheCor
   board.cues.clear();
   board.Type(wrong1, solution[wrong1]);
   board.Type(wrong2, solution[wrong2]);
-  EXPECT_EQ(w.playState().entryInk[wrong1], EntryInk::kBlue);
+  EXPECT_EQ(w.board().cell(wrong1).entryInk, EntryInk::kBlue);
   w.TimerCheckFired();
   EXPECT_TRUE(board.cues.isEmpty());
   EXPECT_EQ(board.dialogs->finishedShown, 0);
@@ -197,7 +197,7 @@ TEST(CheckEntriesTest, CheckOnAPartialBoard) {
     EXPECT_EQ(QApplication::focusWidget() == w.frame(0), c.focusOnPanel);
     for (int k = 0; k <= 20; ++k) {
       const bool red = c.withWrongEntry && k == 10;
-      EXPECT_EQ(w.playState().entryInk[open[k]], red ? EntryInk::kRed : EntryInk::kBlue);
+      EXPECT_EQ(w.board().cell(open[k]).entryInk, red ? EntryInk::kRed : EntryInk::kBlue);
     }
     // Check comes back with the next change.
     board.Type(open[21], solution[open[21]]);

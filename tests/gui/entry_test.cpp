@@ -126,8 +126,9 @@ TEST(CellEntryTest, ArrowKeysMoveTheFocusOnTheBoard) {
   board.ShowOpenBoard();
   for (const MoveCase& c : kMoveCases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);
-    for (CellIndex i = 0; i < 81; ++i) board.window->entryBox(i)->setVisible(true);
-    for (CellIndex h : c.hidden) board.window->entryBox(h)->hide();
+    Board& cells = test::WindowProbe::board(*board.window);
+    for (CellIndex i = 0; i < 81; ++i) cells.ShowEntry(i, true);
+    for (CellIndex h : c.hidden) cells.ShowEntry(h, false);
     board.window->entryBox(c.from)->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), board.window->entryBox(c.from));
     QTest::keyClick(board.window->entryBox(c.from), c.key);
@@ -305,7 +306,7 @@ TEST(CellEntryTest, TypedCharactersPassTheFilter) {
     QLineEdit* entry = board.window->entryBox(cell);
     entry->setText(c.before);
     board.window->SetEntryInk(cell, c.inkBefore);
-    const qreal pointsBefore = board.window->playState().entryPoints[cell];
+    const qreal pointsBefore = board.window->board().cell(cell).entryPoints;
     entry->setFocus();
     entry->setCursorPosition(entry->text().size());
     if (c.selectAll) entry->selectAll();
@@ -316,11 +317,11 @@ TEST(CellEntryTest, TypedCharactersPassTheFilter) {
         QTest::keyClick(entry, stroke.key);
     }
     EXPECT_EQ(entry->text(), c.after);
-    EXPECT_EQ(board.window->playState().entryInk[cell], c.inkAfter);
+    EXPECT_EQ(board.window->board().cell(cell).entryInk, c.inkAfter);
     const QColor shown = entry->palette().color(QPalette::Active, QPalette::Text);
     EXPECT_EQ(shown, c.inkAfter == EntryInk::kRed ? QColor(255, 0, 0) : QColor(0, 0, 255));
     const qreal points = c.pointsAfter ? c.pointsAfter : pointsBefore;
-    EXPECT_DOUBLE_EQ(board.window->playState().entryPoints[cell], points);
+    EXPECT_DOUBLE_EQ(board.window->board().cell(cell).entryPoints, points);
     EXPECT_DOUBLE_EQ(entry->font().pointSizeF(), points);
   }
 }
@@ -380,7 +381,7 @@ TEST(CellEntryTest, ClearBoardFiresChangesOnlyForBoxesThatHeldText) {
   EXPECT_TRUE(w.timerCheck()->isActive());
   EXPECT_TRUE(w.timerHint()->isActive());
   EXPECT_TRUE(w.entryBox(30)->text().isEmpty());
-  EXPECT_EQ(w.playState().entryInk[30], EntryInk::kBlue);
+  EXPECT_EQ(w.board().cell(30).entryInk, EntryInk::kBlue);
   EXPECT_DOUBLE_EQ(w.entryBox(30)->font().pointSizeF(), 14);
 }
 

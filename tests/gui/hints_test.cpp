@@ -62,7 +62,7 @@ TEST(HintTest, HintsFillOnlyEmptyCellsAndAFullBoardIsLeftAlone) {
     EXPECT_EQ(w.cellLabel(v)->text(), QString(QChar::fromLatin1(solution[v])));
     EXPECT_TRUE(w.cellLabel(v)->isVisible());
     EXPECT_FALSE(w.entryBox(v)->isVisible());
-    EXPECT_EQ(w.playState().labelInk[v], LabelInk::kGreen);
+    EXPECT_EQ(w.board().cell(v).labelInk, LabelInk::kGreen);
     EXPECT_EQ(w.cellLabel(v)->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(0, 128, 0));
     EXPECT_EQ(board.EntryTexts(), entriesBefore);

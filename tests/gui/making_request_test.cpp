@@ -369,7 +369,7 @@ TEST(PuzzleRoadTest, MakePuzzleShowsExactlyTheMakersPuzzle) {
         EXPECT_TRUE(w.cellLabel(i)->isVisible());
         EXPECT_FALSE(w.entryBox(i)->isVisible());
         EXPECT_EQ(w.cellLabel(i)->text(), QString::number(expected.grid[i]));
-        EXPECT_EQ(w.playState().labelInk[i], LabelInk::kBlack);
+        EXPECT_EQ(w.board().cell(i).labelInk, LabelInk::kBlack);
         EXPECT_EQ(w.cellLabel(i)->palette().color(QPalette::Active, QPalette::WindowText),
                   QColor(0, 0, 0));
       } else {
@@ -377,7 +377,7 @@ TEST(PuzzleRoadTest, MakePuzzleShowsExactlyTheMakersPuzzle) {
         EXPECT_TRUE(w.entryBox(i)->isVisible());
         EXPECT_TRUE(w.entryBox(i)->isEnabled());
         EXPECT_TRUE(w.entryBox(i)->text().isEmpty());
-        EXPECT_EQ(w.playState().entryInk[i], EntryInk::kBlue);
+        EXPECT_EQ(w.board().cell(i).entryInk, EntryInk::kBlue);
         EXPECT_EQ(w.entryBox(i)->palette().color(QPalette::Active, QPalette::Text),
                   QColor(0, 0, 255));
       }

@@ -52,10 +52,11 @@ struct PrintBoard : BoardFixture<> {
     window->setPrinterSession(std::make_unique<PrinterSession>(
         std::make_unique<PdfFolderDialog>(folder.path(), &dialogCalls)));
     // A board with three givens and one entry of the player's.
+    Board& cells = test::WindowProbe::board(*window);
     for (CellIndex i : {0, 40, 80}) {
-      window->cellLabel(i)->setText(QString::number(i % 9 + 1));
-      window->cellLabel(i)->show();
-      window->entryBox(i)->hide();
+      cells.SetLabelText(i, QString::number(i % 9 + 1));
+      cells.ShowLabel(i, true);
+      cells.ShowEntry(i, false);
     }
     window->entryBox(1)->setText(QStringLiteral("5"));
     window->timerCheck()->stop();

@@ -45,16 +45,16 @@ void Sudoku3::GradeTypedGrid() {
   if (ending_) return;  // the window was closed while the dialog was up
 
   board_.play().blankEntryMode = false;
-  picture1_->hide();
-  command1_->show();
-  command1_->setEnabled(true);
-  command2_->show();
-  command3_->show();
-  command3_->setEnabled(true);
-  command4_->show();
+  blankEntryPanel_->hide();
+  makePuzzleButton_->show();
+  makePuzzleButton_->setEnabled(true);
+  checkButton_->show();
+  printButton_->show();
+  printButton_->setEnabled(true);
+  hintButton_->show();
   options_.blankGrid = true;
   // The moves above armed the recount, which may have enabled Check.
-  command2_->setEnabled(false);
+  checkButton_->setEnabled(false);
 }
 
 }  // namespace gridwright

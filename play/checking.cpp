@@ -21,16 +21,16 @@ void Sudoku3::CheckEntries() {
     PlaySoundCue(QStringLiteral("success"));
     dialogs_->showFinished();
     if (ending_) return;  // the window was closed while the dialog was up
-    timerHint_->stop();
-    timerCheck_->stop();
-    command2_->setEnabled(false);
-    command4_->setEnabled(false);
-    command1_->setFocus();
+    hintTimer_->stop();
+    checkTimer_->stop();
+    checkButton_->setEnabled(false);
+    hintButton_->setEnabled(false);
+    makePuzzleButton_->setFocus();
   } else {
     // Right so far but not full.
     PlaySoundCue(QStringLiteral("dingdong"));
     CountFilledCells();
-    frames_[0]->setFocus();
+    boxPanels_[0]->setFocus();
   }
 }
 

@@ -13,14 +13,14 @@ void Sudoku3::GiveHint() {
   // A full board has nothing to reveal, and the draw below would never end.
   if (!board_.HasEmptyCell()) return;
 
-  command4_->setEnabled(false);
+  hintButton_->setEnabled(false);
   // Fresh chance for every hint; each draw is floor(Next() * 81), a cell
   // index 0..80, drawn again until it names an empty cell.
   random_.Reseed();
   const CellIndex v =
       board_.DrawEmptyCell([this] { return random_.UniformInt(0, kCellCount - 1); });
   board_.RevealHint(v, state_.grid[v]);
-  timerHint_->start();
+  hintTimer_->start();
 }
 
 }  // namespace gridwright

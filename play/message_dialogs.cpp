@@ -34,18 +34,19 @@ QPushButton* OkButton(FramedDialog* dialog, int top) {
 
 NotCorrect::NotCorrect(QWidget* owner)
     : FramedDialog(owner, QStringLiteral("NotCorrect"), QSize(Twips(kMessageWidth), Twips(1485))) {
-  label1_ = MessageLabel(client(), QStringLiteral("Label1"), QStringLiteral("Not correct !"), 360);
-  command1_ = OkButton(this, 960);
+  messageLabel_ =
+      MessageLabel(client(), QStringLiteral("Label1"), QStringLiteral("Not correct !"), 360);
+  okButton_ = OkButton(this, 960);
 }
 
-void NotCorrect::setMessage(const QString& message) { label1_->setText(message); }
-QString NotCorrect::message() const { return label1_->text(); }
+void NotCorrect::setMessage(const QString& message) { messageLabel_->setText(message); }
+QString NotCorrect::message() const { return messageLabel_->text(); }
 
 Finished::Finished(QWidget* owner)
     : FramedDialog(owner, QStringLiteral("Finished"), QSize(Twips(kMessageWidth), Twips(2025))) {
   MessageLabel(client(), QStringLiteral("Label2"), QStringLiteral("Correct"), 360);
   MessageLabel(client(), QStringLiteral("Label1"), QStringLiteral("Well done !"), 840);
-  command1_ = OkButton(this, 1440);
+  okButton_ = OkButton(this, 1440);
 }
 
 }  // namespace gridwright

@@ -11,8 +11,6 @@
 
 namespace gridwright {
 
-std::array<QString, 81> Sudoku3::PuzzleCellTexts() const { return board_.PuzzleCellTexts(); }
-
 void Sudoku3::setPrinterSession(std::unique_ptr<PrinterSession> session) {
   printer_ = std::move(session);
 }
@@ -21,7 +19,7 @@ void Sudoku3::PrintRequest() {
   const PrintChoice choice = dialogs_->runPrintOptions();
   if (ending_ || choice <= 0) return;  // ending: the window closed meanwhile
   const PrintOutcome outcome =
-      printer_->PrintBoard(this, choice, PuzzleCellTexts(), SolutionCellTexts(state_.grid));
+      printer_->PrintBoard(this, choice, board_.PuzzleCellTexts(), SolutionCellTexts(state_.grid));
   if (!outcome.failure.isEmpty()) dialogs_->showMessage(outcome.failure);
 }
 
@@ -31,7 +29,7 @@ void Sudoku3::PrintBlankGrid(QWidget* dialog) {
 }
 
 void Sudoku3::CopyPuzzlePicture() {
-  CopyBoardPicture(*QGuiApplication::clipboard(), PuzzleCellTexts());
+  CopyBoardPicture(*QGuiApplication::clipboard(), board_.PuzzleCellTexts());
 }
 
 void Sudoku3::CopySolutionPicture() {

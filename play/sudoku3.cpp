@@ -78,18 +78,18 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   BuildButtonsAndPanels();
   SetTabOrder();
 
-  timerMakePuzzle_ = MakeTimer(this, QStringLiteral("TimerMakePuzzle"), intervals_.makePuzzleMs);
-  timerCheck_ = MakeTimer(this, QStringLiteral("TimerCheck"), intervals_.checkMs);
-  timerHint_ = MakeTimer(this, QStringLiteral("TimerHint"), intervals_.hintMs);
-  connect(timerMakePuzzle_, &QTimer::timeout, this, &Sudoku3::TimerMakePuzzleFired);
-  connect(timerCheck_, &QTimer::timeout, this, &Sudoku3::TimerCheckFired);
-  connect(timerHint_, &QTimer::timeout, this, &Sudoku3::TimerHintFired);
+  makePuzzleTimer_ = MakeTimer(this, QStringLiteral("TimerMakePuzzle"), intervals_.makePuzzleMs);
+  checkTimer_ = MakeTimer(this, QStringLiteral("TimerCheck"), intervals_.checkMs);
+  hintTimer_ = MakeTimer(this, QStringLiteral("TimerHint"), intervals_.hintMs);
+  connect(makePuzzleTimer_, &QTimer::timeout, this, &Sudoku3::TimerMakePuzzleFired);
+  connect(checkTimer_, &QTimer::timeout, this, &Sudoku3::TimerCheckFired);
+  connect(hintTimer_, &QTimer::timeout, this, &Sudoku3::TimerHintFired);
 
   // Opening the window: every entry box blue and disabled, so that no cell
   // can take the focus until a puzzle is on the board.
   for (CellIndex i = 0; i < kCellCount; ++i) {
-    look::SetTextColour(text1_[i], QColor(look::kBlue));
-    text1_[i]->setEnabled(board_.cell(i).entryEnabled);
+    look::SetTextColour(entryBoxes_[i], QColor(look::kBlue));
+    entryBoxes_[i]->setEnabled(board_.cell(i).entryEnabled);
   }
   board_.setObserver([this](CellIndex i, const BoardCell& before, const BoardCell& after) {
     CellChanged(i, before, after);
@@ -117,11 +117,11 @@ void Sudoku3::BuildBoard() {
     look::SetSunkenBorder(frame);
     look::SetSystemWindowBackground(frame);
     frame->setFocusPolicy(Qt::TabFocus);  // panels take the focus, cells do not get it then
-    frames_[f] = frame;
+    boxPanels_[f] = frame;
   }
   for (CellIndex i = 0; i < kCellCount; ++i) {
     const int row = i / 9, column = i % 9;
-    QFrame* frame = frames_[3 * (row / 3) + column / 3];
+    QFrame* frame = boxPanels_[3 * (row / 3) + column / 3];
     const QRect place =
         look::InPanel(frame, TwipsRect(600 * (column % 3), 480 * (row % 3), 615, 495));
 
@@ -132,7 +132,7 @@ void Sudoku3::BuildBoard() {
     label->setAlignment(Qt::AlignCenter);
     look::SetSunkenBorder(label);
     look::SetSystemWindowBackground(label);
-    box_[i] = label;
+    cellLabels_[i] = label;
 
     auto* entry = new QLineEdit(frame);
     entry->setObjectName(CellName("Text1", i));
@@ -149,40 +149,43 @@ void Sudoku3::BuildBoard() {
     entry->setContextMenuPolicy(Qt::NoContextMenu);
     entry->setAcceptDrops(false);
     entry->setAttribute(Qt::WA_InputMethodEnabled, false);
-    text1_[i] = entry;
+    entryBoxes_[i] = entry;
     connect(entry, &QLineEdit::textChanged, this, [this, i] { EntryChanged(i); });
   }
 }
 
 void Sudoku3::BuildButtonsAndPanels() {
   const QFont comic = look::Font(QStringLiteral("Comic Sans MS"), 12);
-  command1_ = look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Make Puzzle"),
-                               TwipsRect(75, 4800, 1575, 495), comic);
-  command2_ = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Check"),
-                               TwipsRect(1755, 4800, 1335, 495), comic);
-  command4_ = look::MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Hint"),
-                               TwipsRect(3195, 4800, 1335, 495), comic);
-  command3_ = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Print"),
-                               TwipsRect(4635, 4800, 1335, 495), comic);
-  command2_->setEnabled(false);
-  command3_->setEnabled(false);
-  command4_->setEnabled(false);
+  makePuzzleButton_ =
+      look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Make Puzzle"),
+                       TwipsRect(75, 4800, 1575, 495), comic);
+  checkButton_ = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Check"),
+                                  TwipsRect(1755, 4800, 1335, 495), comic);
+  hintButton_ = look::MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Hint"),
+                                 TwipsRect(3195, 4800, 1335, 495), comic);
+  printButton_ = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Print"),
+                                  TwipsRect(4635, 4800, 1335, 495), comic);
+  checkButton_->setEnabled(false);
+  printButton_->setEnabled(false);
+  hintButton_->setEnabled(false);
 
-  picture1_ = new QFrame(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(TwipsRect(240, 4740, 5505, 615));
-  look::SetSunkenBorder(picture1_);
-  look::SetSystemWindowBackground(picture1_);
-  picture1_->setFocusPolicy(Qt::TabFocus);
-  command6_ = look::MakeButton(picture1_, QStringLiteral("Command6"), QStringLiteral("Cancel"),
-                               look::InPanel(picture1_, TwipsRect(180, 45, 1215, 495)), comic);
-  label1_ =
-      look::MakeLabel(picture1_, QStringLiteral("Label1"), QStringLiteral("Enter fixed numbers."),
-                      look::InPanel(picture1_, TwipsRect(1440, 120, 2625, 375)), comic);
-  look::SetSystemWindowBackground(label1_);
-  command5_ = look::MakeButton(picture1_, QStringLiteral("Command5"), QStringLiteral("Finished"),
-                               look::InPanel(picture1_, TwipsRect(4080, 45, 1215, 495)), comic);
-  picture1_->hide();
+  blankEntryPanel_ = new QFrame(this);
+  blankEntryPanel_->setObjectName(QStringLiteral("Picture1"));
+  blankEntryPanel_->setGeometry(TwipsRect(240, 4740, 5505, 615));
+  look::SetSunkenBorder(blankEntryPanel_);
+  look::SetSystemWindowBackground(blankEntryPanel_);
+  blankEntryPanel_->setFocusPolicy(Qt::TabFocus);
+  cancelButton_ =
+      look::MakeButton(blankEntryPanel_, QStringLiteral("Command6"), QStringLiteral("Cancel"),
+                       look::InPanel(blankEntryPanel_, TwipsRect(180, 45, 1215, 495)), comic);
+  blankEntryCaption_ = look::MakeLabel(
+      blankEntryPanel_, QStringLiteral("Label1"), QStringLiteral("Enter fixed numbers."),
+      look::InPanel(blankEntryPanel_, TwipsRect(1440, 120, 2625, 375)), comic);
+  look::SetSystemWindowBackground(blankEntryCaption_);
+  finishedButton_ =
+      look::MakeButton(blankEntryPanel_, QStringLiteral("Command5"), QStringLiteral("Finished"),
+                       look::InPanel(blankEntryPanel_, TwipsRect(4080, 45, 1215, 495)), comic);
+  blankEntryPanel_->hide();
 
   waitBox_ = new QFrame(this);
   waitBox_->setObjectName(QStringLiteral("WaitBox"));
@@ -190,54 +193,58 @@ void Sudoku3::BuildButtonsAndPanels() {
   look::SetSunkenBorder(waitBox_);
   waitBox_->setAutoFillBackground(true);
   waitBox_->setCursor(Qt::WaitCursor);
-  label4_ = look::MakeLabel(waitBox_, QStringLiteral("Label4"), QStringLiteral("Making up puzzle"),
-                            look::InPanel(waitBox_, TwipsRect(0, 240, 2700, 375)), comic);
-  label5_ = look::MakeLabel(waitBox_, QStringLiteral("Label5"), QStringLiteral("Please wait."),
-                            look::InPanel(waitBox_, TwipsRect(180, 720, 2340, 615)), comic);
-  label5_->setWordWrap(true);
-  for (QLabel* line : {label4_, label5_}) line->setForegroundRole(QPalette::WindowText);
+  waitUpperLine_ =
+      look::MakeLabel(waitBox_, QStringLiteral("Label4"), QStringLiteral("Making up puzzle"),
+                      look::InPanel(waitBox_, TwipsRect(0, 240, 2700, 375)), comic);
+  waitLowerLine_ =
+      look::MakeLabel(waitBox_, QStringLiteral("Label5"), QStringLiteral("Please wait."),
+                      look::InPanel(waitBox_, TwipsRect(180, 720, 2340, 615)), comic);
+  waitLowerLine_->setWordWrap(true);
+  for (QLabel* line : {waitUpperLine_, waitLowerLine_})
+    line->setForegroundRole(QPalette::WindowText);
   waitBox_->hide();
 
-  for (QPushButton* button : {command1_, command2_, command3_, command4_, command5_, command6_})
+  for (QPushButton* button :
+       {makePuzzleButton_, checkButton_, printButton_, hintButton_, finishedButton_, cancelButton_})
     button->setAutoDefault(true);  // Enter presses the focused button
-  connect(command1_, &QPushButton::clicked, this, &Sudoku3::MakePuzzleClicked);
-  connect(command2_, &QPushButton::clicked, this, &Sudoku3::CheckClicked);
-  connect(command3_, &QPushButton::clicked, this, &Sudoku3::PrintClicked);
-  connect(command4_, &QPushButton::clicked, this, &Sudoku3::HintClicked);
-  connect(command5_, &QPushButton::clicked, this, &Sudoku3::FinishedClicked);
-  connect(command6_, &QPushButton::clicked, this, &Sudoku3::CancelClicked);
+  connect(makePuzzleButton_, &QPushButton::clicked, this, &Sudoku3::MakePuzzleClicked);
+  connect(checkButton_, &QPushButton::clicked, this, &Sudoku3::CheckClicked);
+  connect(printButton_, &QPushButton::clicked, this, &Sudoku3::PrintClicked);
+  connect(hintButton_, &QPushButton::clicked, this, &Sudoku3::HintClicked);
+  connect(finishedButton_, &QPushButton::clicked, this, &Sudoku3::FinishedClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &Sudoku3::CancelClicked);
 }
 
 void Sudoku3::SetTabOrder() {
   // Panels, "Make Puzzle", the cells panel by panel (panels 0 and 1 in
   // reverse reading order), "Check", "Print", "Hint", the blank-grid panel,
   // "Finished", "Cancel".
-  std::vector<QWidget*> order(frames_.begin(), frames_.end());
-  order.push_back(command1_);
+  std::vector<QWidget*> order(boxPanels_.begin(), boxPanels_.end());
+  order.push_back(makePuzzleButton_);
   for (int f = 0; f < 9; ++f) {
     std::vector<CellIndex> cells;
     for (CellIndex offset : kBoxOffsets) cells.push_back(kBoxStarts[f] + offset);
     if (f < 2) std::reverse(cells.begin(), cells.end());
-    for (CellIndex i : cells) order.push_back(text1_[i]);
+    for (CellIndex i : cells) order.push_back(entryBoxes_[i]);
   }
-  for (QWidget* w : {static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_),
-                     static_cast<QWidget*>(command4_), static_cast<QWidget*>(picture1_),
-                     static_cast<QWidget*>(command5_), static_cast<QWidget*>(command6_)})
+  for (QWidget* w : {static_cast<QWidget*>(checkButton_), static_cast<QWidget*>(printButton_),
+                     static_cast<QWidget*>(hintButton_), static_cast<QWidget*>(blankEntryPanel_),
+                     static_cast<QWidget*>(finishedButton_), static_cast<QWidget*>(cancelButton_)})
     order.push_back(w);
   for (size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 CellIndex Sudoku3::CellOfEntryBox(const QObject* widget) const {
   for (CellIndex i = 0; i < kCellCount; ++i)
-    if (text1_[i] == widget) return i;
+    if (entryBoxes_[i] == widget) return i;
   return -1;
 }
 
 // ---------------------------------------------------------------- cell faces
 
 void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after) {
-  QLineEdit* entry = text1_[i];
-  QLabel* label = box_[i];
+  QLineEdit* entry = entryBoxes_[i];
+  QLabel* label = cellLabels_[i];
   if (after.entryInk != before.entryInk)
     look::SetTextColour(entry, QColor(after.entryInk == EntryInk::kRed ? look::kRed : look::kBlue));
   if (after.entryPoints != before.entryPoints) {
@@ -311,33 +318,33 @@ bool Sudoku3::CharacterTyped(CellIndex i, int code) {
 void Sudoku3::MoveFocus(CellIndex i, int qtKey) {
   const auto target =
       MoveFocusTarget(i, ArrowStep(qtKey), [this](CellIndex t) { return board_.EntryOpen(t); });
-  if (target) text1_[*target]->setFocus();
+  if (target) entryBoxes_[*target]->setFocus();
 }
 
 void Sudoku3::EntryChanged(CellIndex i) {
-  board_.SetEntryText(i, text1_[i]->text());
-  timerCheck_->start();
-  timerHint_->stop();
+  board_.SetEntryText(i, entryBoxes_[i]->text());
+  checkTimer_->start();
+  hintTimer_->stop();
   // While Hint is unavailable every change restarts its minute.
-  if (!command4_->isEnabled()) timerHint_->start();
+  if (!hintButton_->isEnabled()) hintTimer_->start();
 }
 
 // ---------------------------------------------------------------- making
 
 void Sudoku3::MakePuzzleClicked() {
   options_.cancelled = false;
-  timerHint_->stop();
+  hintTimer_->stop();
   dialogs_->runOptions(options_);
   if (ending_) return;  // the window was closed while the dialog was up
-  timerCheck_->stop();
+  checkTimer_->stop();
   if (options_.cancelled) {
     FinishBlankEntry();
     return;
   }
-  command4_->setEnabled(false);
-  command3_->setEnabled(false);
+  hintButton_->setEnabled(false);
+  printButton_->setEnabled(false);
   board_.play().autoCheckDone = false;
-  command1_->setEnabled(false);
+  makePuzzleButton_->setEnabled(false);
   ClearBoard();
   if (options_.blankGrid) {
     BeginBlankEntry();
@@ -346,27 +353,27 @@ void Sudoku3::MakePuzzleClicked() {
     setCursor(Qt::WaitCursor);
     options_.cancelled = false;
     const auto [upper, lower] = WaitPanelTexts(options_.symmetrical, options_.level);
-    label4_->setText(upper);
-    label5_->setText(lower);
+    waitUpperLine_->setText(upper);
+    waitLowerLine_->setText(lower);
     waitBox_->show();
-    timerMakePuzzle_->start();
+    makePuzzleTimer_->start();
   }
   board_.play().entriesCorrect = false;
-  command2_->setEnabled(false);
+  checkButton_->setEnabled(false);
 }
 
 void Sudoku3::TimerMakePuzzleFired() {
-  timerMakePuzzle_->stop();
+  makePuzzleTimer_->stop();
   if (options_.symmetrical)
     MakeSymmetricalPuzzle(state_, givens_, options_.level, random_);
   else
     MakePlainPuzzle(state_, givens_, options_.level, random_);
   setCursor(Qt::ArrowCursor);
   waitBox_->hide();
-  frames_[0]->setFocus();
+  boxPanels_[0]->setFocus();
   ShowPuzzle();
-  command4_->setEnabled(false);
-  timerHint_->start();
+  hintButton_->setEnabled(false);
+  hintTimer_->start();
   setCursor(Qt::ArrowCursor);
 }
 
@@ -374,9 +381,9 @@ void Sudoku3::ClearBoard() { board_.Clear(); }
 
 void Sudoku3::ShowPuzzle() {
   board_.ShowPuzzle(state_.grid, givens_);
-  command1_->setEnabled(true);
-  command3_->setEnabled(true);
-  timerHint_->start();
+  makePuzzleButton_->setEnabled(true);
+  printButton_->setEnabled(true);
+  hintTimer_->start();
 }
 
 void Sudoku3::BlankCellLabel(CellIndex c) { board_.SetLabelText(c, QString()); }
@@ -384,10 +391,10 @@ void Sudoku3::BlankCellLabel(CellIndex c) { board_.SetLabelText(c, QString()); }
 // ---------------------------------------------------------------- recount, hint timer
 
 void Sudoku3::TimerCheckFired() {
-  timerCheck_->stop();
+  checkTimer_->stop();
   CountFilledCells();
   const RecountDecision decision = board_.Recount(state_.filledCount);
-  command2_->setEnabled(decision.enableCheck);
+  checkButton_->setEnabled(decision.enableCheck);
   if (decision.autoCheck) {
     CheckEntries();
     board_.play().autoCheckDone = true;
@@ -396,13 +403,13 @@ void Sudoku3::TimerCheckFired() {
 
 void Sudoku3::CountFilledCells() { state_.filledCount = board_.CountFilled(); }
 void Sudoku3::TimerHintFired() {
-  timerHint_->stop();
+  hintTimer_->stop();
   PlaySoundCue(QStringLiteral("ding"));
-  command4_->setEnabled(true);
+  hintButton_->setEnabled(true);
 }
 
 void Sudoku3::CheckClicked() {
-  command2_->setEnabled(false);
+  checkButton_->setEnabled(false);
   CheckEntries();
 }
 
@@ -415,24 +422,24 @@ void Sudoku3::CancelClicked() { CancelBlankEntry(); }
 
 void Sudoku3::BeginBlankEntry() {
   board_.OpenEveryEntry();
-  picture1_->show();
+  blankEntryPanel_->show();
   board_.play().blankEntryMode = true;
-  command1_->hide();
-  command2_->hide();
-  command3_->hide();
-  command4_->setEnabled(false);
-  command4_->hide();
-  text1_[0]->setFocus();
+  makePuzzleButton_->hide();
+  checkButton_->hide();
+  printButton_->hide();
+  hintButton_->setEnabled(false);
+  hintButton_->hide();
+  entryBoxes_[0]->setFocus();
 }
 
 void Sudoku3::CancelBlankEntry() {
   board_.CloseEveryEntry();
-  picture1_->hide();
-  command1_->show();
-  command1_->setEnabled(true);
-  command2_->show();
-  command3_->show();
-  command4_->show();
+  blankEntryPanel_->hide();
+  makePuzzleButton_->show();
+  makePuzzleButton_->setEnabled(true);
+  checkButton_->show();
+  printButton_->show();
+  hintButton_->show();
 }
 
 // ---------------------------------------------------------------- sound, closing
@@ -442,7 +449,7 @@ void Sudoku3::PlaySoundCue(const QString& name) { cues_->PlaySoundCue(name); }
 void Sudoku3::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once, from any phase.
   ending_ = true;
-  for (QTimer* timer : {timerMakePuzzle_, timerCheck_, timerHint_}) timer->stop();
+  for (QTimer* timer : {makePuzzleTimer_, checkTimer_, hintTimer_}) timer->stop();
   // A dialog that is up goes with the window; its modal loop returns into
   // a handler that sees ending_ and stops.
   for (QDialog* dialog : findChildren<QDialog*>()) dialog->hide();

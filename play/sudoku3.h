@@ -62,29 +62,25 @@ class Sudoku3 : public QWidget {
   const SolveState& solveState() const { return state_; }
   const GivenMask& givenMask() const { return givens_; }
   const Board& board() const { return board_; }
-  const PlayState& playState() const { return board_.play(); }
   SoundCuePlayer& soundCues() const { return *cues_; }
 
   // Controls.
-  QFrame* frame(int f) const { return frames_[f]; }
-  QLineEdit* entryBox(CellIndex i) const { return text1_[i]; }
-  QLabel* cellLabel(CellIndex i) const { return box_[i]; }
-  QPushButton* makePuzzleButton() const { return command1_; }
-  QPushButton* checkButton() const { return command2_; }
-  QPushButton* printButton() const { return command3_; }
-  QPushButton* hintButton() const { return command4_; }
-  QFrame* blankEntryPanel() const { return picture1_; }
-  QPushButton* finishedButton() const { return command5_; }
-  QPushButton* cancelButton() const { return command6_; }
+  QFrame* frame(int f) const { return boxPanels_[f]; }
+  QLineEdit* entryBox(CellIndex i) const { return entryBoxes_[i]; }
+  QLabel* cellLabel(CellIndex i) const { return cellLabels_[i]; }
+  QPushButton* makePuzzleButton() const { return makePuzzleButton_; }
+  QPushButton* checkButton() const { return checkButton_; }
+  QPushButton* printButton() const { return printButton_; }
+  QPushButton* hintButton() const { return hintButton_; }
+  QFrame* blankEntryPanel() const { return blankEntryPanel_; }
+  QPushButton* finishedButton() const { return finishedButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
   QFrame* waitBox() const { return waitBox_; }
-  QLabel* waitUpperLine() const { return label4_; }
-  QLabel* waitLowerLine() const { return label5_; }
-  QTimer* timerMakePuzzle() const { return timerMakePuzzle_; }
-  QTimer* timerCheck() const { return timerCheck_; }
-  QTimer* timerHint() const { return timerHint_; }
-
-  // The cell whose entry box is `widget`, or -1.
-  CellIndex CellOfEntryBox(const QObject* widget) const;
+  QLabel* waitUpperLine() const { return waitUpperLine_; }
+  QLabel* waitLowerLine() const { return waitLowerLine_; }
+  QTimer* timerMakePuzzle() const { return makePuzzleTimer_; }
+  QTimer* timerCheck() const { return checkTimer_; }
+  QTimer* timerHint() const { return hintTimer_; }
 
   // Button handlers.
   void MakePuzzleClicked();  // "Make Puzzle"
@@ -98,6 +94,30 @@ class Sudoku3 : public QWidget {
   void TimerMakePuzzleFired();
   void TimerCheckFired();
   void TimerHintFired();
+
+  // The program's current printer and its print dialogs, for the whole run.
+  PrinterSession& printerSession() const { return *printer_; }
+  void setPrinterSession(std::unique_ptr<PrinterSession> session);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+  // Keyboard shortcuts of the window.
+  virtual void CopyPuzzlePicture();    // Ctrl+C
+  virtual void CopySolutionPicture();  // Ctrl+D
+  virtual void PuzzleRecordExport();   // Ctrl+E
+
+ private:
+  // Tests reach the board and the operations behind the handlers here.
+  friend struct test::WindowProbe;
+
+  void BuildBoard();
+  void BuildButtonsAndPanels();
+  void SetTabOrder();
+
+  // The cell whose entry box is `widget`, or -1.
+  CellIndex CellOfEntryBox(const QObject* widget) const;
 
   // Board operations.
   void ClearBoard();
@@ -116,38 +136,13 @@ class Sudoku3 : public QWidget {
   void GradeTypedGrid();
   void CancelBlankEntry();
 
-  // Keyboard shortcuts and printing.
-  virtual void CopyPuzzlePicture();    // Ctrl+C
-  virtual void CopySolutionPicture();  // Ctrl+D
-  virtual void PuzzleRecordExport();   // Ctrl+E
+  // Printing (print_request.cpp).
   void PrintRequest();
   // Ctrl+P in Options: the empty grid on the current printer; `dialog` owns
   // the print dialog and the busy pointer.
   void PrintBlankGrid(QWidget* dialog);
-  // The captions of the shown display labels (givens, hints, typed givens),
-  // empty where the entry box shows: what the printed puzzle and its
-  // picture hold. The player's own entries are never part of it.
-  std::array<QString, 81> PuzzleCellTexts() const;
-
-  // The program's current printer and its print dialogs, for the whole run.
-  PrinterSession& printerSession() const { return *printer_; }
-  void setPrinterSession(std::unique_ptr<PrinterSession> session);
 
   void PlaySoundCue(const QString& name);
-
-  void SetEntryInk(CellIndex i, EntryInk ink) { board_.SetEntryInk(i, ink); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  // Tests reach the board and the operations behind the handlers here.
-  friend struct test::WindowProbe;
-
-  void BuildBoard();
-  void BuildButtonsAndPanels();
-  void SetTabOrder();
   // Shows a change of cell i (the board's observer).
   void CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after);
   void EntryChanged(CellIndex i);
@@ -168,23 +163,23 @@ class Sudoku3 : public QWidget {
   bool ending_ = false;
   SoundCuePlayer* cues_;
 
-  std::array<QFrame*, 9> frames_{};
-  std::array<QLineEdit*, 81> text1_{};
-  std::array<QLabel*, 81> box_{};
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  QPushButton* command4_ = nullptr;
-  QFrame* picture1_ = nullptr;
-  QPushButton* command5_ = nullptr;
-  QPushButton* command6_ = nullptr;
-  QLabel* label1_ = nullptr;
+  std::array<QFrame*, 9> boxPanels_{};
+  std::array<QLineEdit*, 81> entryBoxes_{};
+  std::array<QLabel*, 81> cellLabels_{};
+  QPushButton* makePuzzleButton_ = nullptr;
+  QPushButton* checkButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* hintButton_ = nullptr;
+  QFrame* blankEntryPanel_ = nullptr;
+  QPushButton* finishedButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLabel* blankEntryCaption_ = nullptr;
   QFrame* waitBox_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QTimer* timerMakePuzzle_ = nullptr;
-  QTimer* timerCheck_ = nullptr;
-  QTimer* timerHint_ = nullptr;
+  QLabel* waitUpperLine_ = nullptr;
+  QLabel* waitLowerLine_ = nullptr;
+  QTimer* makePuzzleTimer_ = nullptr;
+  QTimer* checkTimer_ = nullptr;
+  QTimer* hintTimer_ = nullptr;
 };
 
 // The wait-panel lines for a request: {upper line, lower line}.

@@ -47,10 +47,10 @@ ReadMe::ReadMe(QWidget* owner)
     look::SetBackground(label, QColor(look::kWhite));
     label->setForegroundRole(QPalette::WindowText);
   }
-  command3_ = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Close"),
-                               TwipsRect(3000, 5040, 1335, 495),
-                               look::Font(QStringLiteral("Verdana"), 9.75));
-  connect(command3_, &QPushButton::clicked, this, &QDialog::accept);
+  closeButton_ = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Close"),
+                                  TwipsRect(3000, 5040, 1335, 495),
+                                  look::Font(QStringLiteral("Verdana"), 9.75));
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
   KeepCaptionEmpty(this);
   new FocusMarks(this);
 }

@@ -13,10 +13,10 @@ class ReadMe : public QDialog {
 
  public:
   explicit ReadMe(QWidget* owner);
-  QPushButton* closeButton() const { return command3_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
  private:
-  QPushButton* command3_;
+  QPushButton* closeButton_;
 };
 
 }  // namespace gridwright

@@ -69,20 +69,20 @@ StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
 
   // An invisible control that takes the focus, so that no button shows a
   // focus mark after start and Enter presses nothing.
-  picture1_ = new QWidget(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(TwipsRect(0, 2760, 255, 255));
-  picture1_->setFocusPolicy(Qt::StrongFocus);
+  focusSink_ = new QWidget(this);
+  focusSink_->setObjectName(QStringLiteral("Picture1"));
+  focusSink_->setGeometry(TwipsRect(0, 2760, 255, 255));
+  focusSink_->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(readMe, start);
   setTabOrder(start, exit);
-  setTabOrder(exit, picture1_);
+  setTabOrder(exit, focusSink_);
   KeepCaptionEmpty(this);
-  new FocusMarks(this, {picture1_});  // the invisible control shows nothing
+  new FocusMarks(this, {focusSink_});  // the invisible control shows nothing
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(intervals.focusMs);
-  connect(timer1_, &QTimer::timeout, this, &StartUp::Timer1Fired);
+  focusTimer_ = new QTimer(this);
+  focusTimer_->setObjectName(QStringLiteral("Timer1"));
+  focusTimer_->setInterval(intervals.focusMs);
+  connect(focusTimer_, &QTimer::timeout, this, &StartUp::FocusTimerFired);
 }
 
 StartUp::~StartUp() = default;
@@ -92,17 +92,17 @@ void StartUp::setEndProgram(std::function<void()> endProgram) {
 }
 
 void StartUp::Main() {
-  timer1_->start();
-  // The focus sits on the invisible control from the first paint on; Timer1
+  focusTimer_->start();
+  // The focus sits on the invisible control from the first paint on; the focus timer
   // puts it back there should the window system have moved it.
-  picture1_->setFocus();
+  focusSink_->setFocus();
   look::CentreOnScreen(this);
   show();
 }
 
-void StartUp::Timer1Fired() {
-  timer1_->stop();
-  picture1_->setFocus();
+void StartUp::FocusTimerFired() {
+  focusTimer_->stop();
+  focusSink_->setFocus();
 }
 
 void StartUp::ReadMeClicked() {

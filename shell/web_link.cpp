@@ -54,10 +54,10 @@ WebLink::WebLink(const QString& address, QWidget* mainWindow, TimerIntervals int
   adjustSize();
   move(design.center().x() - width() / 2, design.top());
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(intervals.linkMs);
-  connect(timer1_, &QTimer::timeout, this, &WebLink::Timer1Fired);
+  openTimer_ = new QTimer(this);
+  openTimer_->setObjectName(QStringLiteral("Timer1"));
+  openTimer_->setInterval(intervals.linkMs);
+  connect(openTimer_, &QTimer::timeout, this, &WebLink::OpenTimerFired);
 }
 
 QUrl WebLink::target() const { return QUrl(QStringLiteral("https://") + text()); }
@@ -69,11 +69,11 @@ void WebLink::mouseReleaseEvent(QMouseEvent* event) {
 
 void WebLink::Clicked() {
   look::SetTextColour(this, QColor(look::kOlive));
-  timer1_->start();
+  openTimer_->start();
 }
 
-void WebLink::Timer1Fired() {
-  timer1_->stop();
+void WebLink::OpenTimerFired() {
+  openTimer_->stop();
   QDesktopServices::openUrl(target());  // returns at once; no browser: false
   setCursor(PointingHandCursor());
   window()->setCursor(Qt::ArrowCursor);

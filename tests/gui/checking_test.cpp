@@ -78,7 +78,7 @@ TEST(CheckEntriesTest, FullRightBoardByTypingCongratulatesOnceAfterTheRecount) {
   const std::string solution = board.Solution();
   std::vector<Seen> seen;
   board.dialogs->whileShown = [&] {
-    seen.push_back({w.playState().autoCheckDone, w.checkButton()->isEnabled()});
+    seen.push_back({w.board().play().autoCheckDone, w.checkButton()->isEnabled()});
     w.TimerHintFired();  // a minute passes while the dialog is up
   };
   for (CellIndex i : board.OpenCells()) board.Type(i, solution[i]);
@@ -97,8 +97,8 @@ TEST(CheckEntriesTest, FullRightBoardByTypingCongratulatesOnceAfterTheRecount) {
   EXPECT_FALSE(seen[0].autoCheckDone);
   EXPECT_TRUE(seen[0].checkEnabled);
   // Solved: nothing runs, Check and Hint off, "Make Puzzle" has the focus.
-  EXPECT_TRUE(w.playState().autoCheckDone);
-  EXPECT_TRUE(w.playState().entriesCorrect);
+  EXPECT_TRUE(w.board().play().autoCheckDone);
+  EXPECT_TRUE(w.board().play().entriesCorrect);
   EXPECT_FALSE(w.checkButton()->isEnabled());
   EXPECT_FALSE(w.hintButton()->isEnabled());
   EXPECT_FALSE(w.timerHint()->isActive());
@@ -134,8 +134,8 @@ TEST(CheckEntriesTest, FullBoardWithWrongEntriesMarksThemOnceAndCheckFindsTheCor
     EXPECT_EQ(w.entryBox(i)->palette().color(QPalette::Active, QPalette::Text),
               isWrong ? QColor(255, 0, 0) : QColor(0, 0, 255));
   }
-  EXPECT_TRUE(w.playState().autoCheckDone);
-  EXPECT_FALSE(w.playState().entriesCorrect);
+  EXPECT_TRUE(w.board().play().autoCheckDone);
+  EXPECT_FALSE(w.board().play().entriesCorrect);
   EXPECT_TRUE(w.checkButton()->isEnabled());
 
   // The corrections make a full right board, which is not checked again
@@ -192,7 +192,7 @@ TEST(CheckEntriesTest, CheckOnAPartialBoard) {
     EXPECT_EQ(board.dialogs->finishedShown, 0);
     EXPECT_TRUE(board.dialogs->messages.isEmpty());
     EXPECT_FALSE(w.checkButton()->isEnabled());
-    EXPECT_EQ(w.playState().entriesCorrect, !c.withWrongEntry);
+    EXPECT_EQ(w.board().play().entriesCorrect, !c.withWrongEntry);
     EXPECT_EQ(w.solveState().filledCount, counted + (c.recounted ? 1 : 0));
     EXPECT_EQ(QApplication::focusWidget() == w.frame(0), c.focusOnPanel);
     for (int k = 0; k <= 20; ++k) {
@@ -210,7 +210,7 @@ TEST(CheckEntriesTest, RecountEnablesCheckOnlyOnceSomethingIsFilled) {
   PlayFixture board;
   Sudoku3& w = board.w();
   // Nothing given or hinted yet: one entry on an open board enables Check.
-  w.ShowPuzzle();
+  test::WindowProbe::ShowPuzzle(w);
   board.Type(50, '4');
   w.TimerCheckFired();
   EXPECT_EQ(w.solveState().filledCount, 1);

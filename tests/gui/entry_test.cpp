@@ -298,14 +298,14 @@ TEST(CellEntryTest, TypedCharactersPassTheFilter) {
   board.dialogs->answer = test::ChooseBlankGrid();
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.blankEntry != board.window->playState().blankEntryMode) {
+    if (c.blankEntry != board.window->board().play().blankEntryMode) {
       if (c.blankEntry) board.window->MakePuzzleClicked();  // blank grid: BeginBlankEntry
     }
-    ASSERT_EQ(board.window->playState().blankEntryMode, c.blankEntry);
+    ASSERT_EQ(board.window->board().play().blankEntryMode, c.blankEntry);
     const CellIndex cell = 40;
     QLineEdit* entry = board.window->entryBox(cell);
     entry->setText(c.before);
-    board.window->SetEntryInk(cell, c.inkBefore);
+    test::WindowProbe::board(*board.window).SetEntryInk(cell, c.inkBefore);
     const qreal pointsBefore = board.window->board().cell(cell).entryPoints;
     entry->setFocus();
     entry->setCursorPosition(entry->text().size());
@@ -370,14 +370,14 @@ TEST(CellEntryTest, ClearBoardFiresChangesOnlyForBoxesThatHeldText) {
   BoardFixture<> board;
   board.ShowOpenBoard();
   Sudoku3& w = *board.window;
-  w.ClearBoard();
+  test::WindowProbe::ClearBoard(w);
   EXPECT_FALSE(w.timerCheck()->isActive());
   EXPECT_FALSE(w.timerHint()->isActive());
   w.entryBox(30)->setText(QStringLiteral("2"));
-  w.SetEntryInk(30, EntryInk::kRed);
+  test::WindowProbe::board(w).SetEntryInk(30, EntryInk::kRed);
   w.timerCheck()->stop();
   w.timerHint()->stop();
-  w.ClearBoard();
+  test::WindowProbe::ClearBoard(w);
   EXPECT_TRUE(w.timerCheck()->isActive());
   EXPECT_TRUE(w.timerHint()->isActive());
   EXPECT_TRUE(w.entryBox(30)->text().isEmpty());

@@ -83,7 +83,7 @@ struct BoardFixture {
 
   // A board in play without givens: 81 empty, enabled, visible entry boxes.
   void ShowOpenBoard() {
-    window->ShowPuzzle();
+    WindowProbe::ShowPuzzle(*window);
     window->timerHint()->stop();
   }
 };

@@ -32,10 +32,10 @@ class OptionsDialogTest : public ::testing::Test {
     dialog_.show();
     dialog_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
-    EXPECT_TRUE(dialog_.timer1()->isActive());
-    EXPECT_EQ(dialog_.timer1()->interval(), 20);
-    dialog_.Timer1Fired();
-    EXPECT_FALSE(dialog_.timer1()->isActive());
+    EXPECT_TRUE(dialog_.focusTimer()->isActive());
+    EXPECT_EQ(dialog_.focusTimer()->interval(), 20);
+    dialog_.FocusTimerFired();
+    EXPECT_FALSE(dialog_.focusTimer()->isActive());
     EXPECT_EQ(QApplication::focusWidget(), dialog_.okButton());
   }
   void Click(QAbstractButton* button) {
@@ -158,7 +158,7 @@ TEST(MakePuzzleTest, WaitPanelTextsFollowLevelAndSymmetry) {
     EXPECT_TRUE(w.timerMakePuzzle()->isActive());
     EXPECT_EQ(w.timerMakePuzzle()->interval(), 20);
     EXPECT_FALSE(w.timerHint()->isActive());
-    EXPECT_FALSE(w.playState().blankEntryMode);
+    EXPECT_FALSE(w.board().play().blankEntryMode);
     // Back to the window-opened state for the next request.
     w.timerMakePuzzle()->stop();
     w.waitBox()->hide();
@@ -192,7 +192,7 @@ TEST(MakePuzzleTest, BlankGridBeginsBlankEntryWithoutWaitPanelOrTimer) {
   QTest::mouseClick(w.makePuzzleButton(), Qt::LeftButton);
   EXPECT_FALSE(w.waitBox()->isVisible());
   EXPECT_FALSE(w.timerMakePuzzle()->isActive());
-  EXPECT_TRUE(w.playState().blankEntryMode);
+  EXPECT_TRUE(w.board().play().blankEntryMode);
   EXPECT_TRUE(w.blankEntryPanel()->isVisible());
   for (QPushButton* b : {w.makePuzzleButton(), w.checkButton(), w.hintButton(), w.printButton()})
     EXPECT_FALSE(b->isVisible());
@@ -302,7 +302,7 @@ TEST(MakePuzzleTest, EnterInOptionsPressesOkWhateverHasTheFocus) {
       poll.setInterval(5);
       QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<Options*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->timer1()->isActive()) return;  // the focus is not on OK yet
+        if (!dialog || dialog->focusTimer()->isActive()) return;  // the focus is not on OK yet
         poll.stop();
         answered = true;
         if (QString::fromLatin1(c.control) == QStringLiteral("Tab")) {
@@ -322,11 +322,11 @@ TEST(MakePuzzleTest, EnterInOptionsPressesOkWhateverHasTheFocus) {
       window->MakePuzzleClicked();
       ASSERT_TRUE(answered);
       EXPECT_FALSE(window->puzzleOptions().cancelled);
-      EXPECT_EQ(window->playState().blankEntryMode, c.blankGrid);
+      EXPECT_EQ(window->board().play().blankEntryMode, c.blankGrid);
       EXPECT_EQ(window->timerMakePuzzle()->isActive(), !c.blankGrid);
       // Back to a board without a request in hand.
       window->timerMakePuzzle()->stop();
-      if (c.blankGrid) window->CancelBlankEntry();
+      if (c.blankGrid) window->CancelClicked();
     }
   }
 }

@@ -5,11 +5,16 @@
 #pragma once
 
 #include "play/framed_dialog.h"
+#include "play/window_layout.h"
 
 class QLabel;
 class QPushButton;
 
 namespace gridwright {
+
+// The dialogs' controls.
+WindowLayout NotCorrectLayout();
+WindowLayout FinishedLayout();
 
 class NotCorrect : public FramedDialog {
   Q_OBJECT

@@ -13,30 +13,34 @@
 
 namespace gridwright {
 
-using look::MakeChoice;
+WindowLayout OptionsLayout() {
+  const FontSpec comic{"Comic Sans MS", 12};
+  const FontSpec verdana{"Verdana", 9.75};
+  using K = ControlKind;
+  return {"Options",
+          {3480, 2565},
+          {
+              {"Option4", K::kOptionButton, nullptr, 240, 180, 1575, 375, " Blank grid", comic},
+              {"Option1", K::kOptionButton, nullptr, 240, 600, 975, 375, " Easy", comic},
+              {"Option2", K::kOptionButton, nullptr, 240, 1020, 1575, 375, " Moderate", comic},
+              {"Option3", K::kOptionButton, nullptr, 240, 1440, 1455, 375, " Difficult", comic},
+              {"Check1", K::kCheckBox, nullptr, 240, 2040, 1815, 375, " Symmetrical", comic},
+              {"Command1", K::kButton, nullptr, 2160, 1320, 1215, 475, "OK", verdana},
+              {"Command2", K::kButton, nullptr, 2160, 480, 1215, 475, "Cancel", verdana},
+          },
+          {}};
+}
 
 Options::Options(QWidget* owner, TimerIntervals intervals)
-    : FramedDialog(owner, QStringLiteral("Options"), QSize(Twips(3480), Twips(2565))) {
-  QWidget* area = client();
-  blankGridOption_ =
-      MakeChoice<QRadioButton>(area, QStringLiteral("Option4"), QStringLiteral(" Blank grid"),
-                               TwipsRect(240, 180, 1575, 375));
-  easyOption_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option1"), QStringLiteral(" Easy"),
-                                         TwipsRect(240, 600, 975, 375));
-  moderateOption_ =
-      MakeChoice<QRadioButton>(area, QStringLiteral("Option2"), QStringLiteral(" Moderate"),
-                               TwipsRect(240, 1020, 1575, 375));
-  difficultOption_ =
-      MakeChoice<QRadioButton>(area, QStringLiteral("Option3"), QStringLiteral(" Difficult"),
-                               TwipsRect(240, 1440, 1455, 375));
-  symmetricalBox_ =
-      MakeChoice<QCheckBox>(area, QStringLiteral("Check1"), QStringLiteral(" Symmetrical"),
-                            TwipsRect(240, 2040, 1815, 375));
-  const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
-  okButton_ = look::MakeButton(area, QStringLiteral("Command1"), QStringLiteral("OK"),
-                               TwipsRect(2160, 1320, 1215, 475), buttonFont);
-  cancelButton_ = look::MakeButton(area, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                   TwipsRect(2160, 480, 1215, 475), buttonFont);
+    : FramedDialog(owner, QStringLiteral("Options"), TwipsSize(OptionsLayout().twips)) {
+  const BuiltControls built = BuildControls(client(), OptionsLayout());
+  blankGridOption_ = built.get<QRadioButton>("Option4");
+  easyOption_ = built.get<QRadioButton>("Option1");
+  moderateOption_ = built.get<QRadioButton>("Option2");
+  difficultOption_ = built.get<QRadioButton>("Option3");
+  symmetricalBox_ = built.get<QCheckBox>("Check1");
+  okButton_ = built.get<QPushButton>("Command1");
+  cancelButton_ = built.get<QPushButton>("Command2");
   setEnterButton(okButton_);
   // None of the four is selected until the first opening picks " Easy".
   for (QRadioButton* option : {easyOption_, moderateOption_, difficultOption_, blankGridOption_})

@@ -9,6 +9,7 @@
 #include "making/makers.h"
 #include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 
 class QCheckBox;
 class QPushButton;
@@ -16,6 +17,9 @@ class QRadioButton;
 class QTimer;
 
 namespace gridwright {
+
+// The dialog's controls.
+WindowLayout OptionsLayout();
 
 class Options : public FramedDialog {
   Q_OBJECT

@@ -9,21 +9,29 @@
 
 namespace gridwright {
 
+WindowLayout PrintOptionsLayout() {
+  const FontSpec comic{"Comic Sans MS", 12};
+  const FontSpec verdana{"Verdana", 9.75};
+  using K = ControlKind;
+  return {"PrintOptions",
+          {3240, 2175},
+          {
+              {"Check1", K::kCheckBox, nullptr, 360, 360, 1815, 375, " Print Puzzle", comic},
+              {"Check2", K::kCheckBox, nullptr, 360, 960, 2055, 375, " Print Solution", comic},
+              {"Command1", K::kButton, nullptr, 240, 1560, 1215, 495, "OK", verdana},
+              {"Command2", K::kButton, nullptr, 1920, 1560, 1215, 495, "Cancel", verdana},
+          },
+          {}};
+}
+
 PrintOptions::PrintOptions(QWidget* owner, TimerIntervals intervals)
-    : FramedDialog(owner, QStringLiteral("PrintOptions"), QSize(Twips(3240), Twips(2175))) {
-  QWidget* area = client();
-  puzzleBox_ =
-      look::MakeChoice<QCheckBox>(area, QStringLiteral("Check1"), QStringLiteral(" Print Puzzle"),
-                                  TwipsRect(360, 360, 1815, 375));
+    : FramedDialog(owner, QStringLiteral("PrintOptions"), TwipsSize(PrintOptionsLayout().twips)) {
+  const BuiltControls built = BuildControls(client(), PrintOptionsLayout());
+  puzzleBox_ = built.get<QCheckBox>("Check1");
   puzzleBox_->setChecked(true);
-  solutionBox_ =
-      look::MakeChoice<QCheckBox>(area, QStringLiteral("Check2"), QStringLiteral(" Print Solution"),
-                                  TwipsRect(360, 960, 2055, 375));
-  const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
-  okButton_ = look::MakeButton(area, QStringLiteral("Command1"), QStringLiteral("OK"),
-                               TwipsRect(240, 1560, 1215, 495), buttonFont);
-  cancelButton_ = look::MakeButton(area, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                   TwipsRect(1920, 1560, 1215, 495), buttonFont);
+  solutionBox_ = built.get<QCheckBox>("Check2");
+  okButton_ = built.get<QPushButton>("Command1");
+  cancelButton_ = built.get<QPushButton>("Command2");
 
   setEnterButton(okButton_);
 

@@ -6,6 +6,7 @@
 
 #include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 #include "print/printer_session.h"
 
 class QCheckBox;
@@ -13,6 +14,9 @@ class QPushButton;
 class QTimer;
 
 namespace gridwright {
+
+// The dialog's controls.
+WindowLayout PrintOptionsLayout();
 
 class PrintOptions : public FramedDialog {
   Q_OBJECT

@@ -20,6 +20,7 @@
 #include "play/sound_cue_player.h"
 #include "play/twips.h"
 #include "play/widget_dialog_host.h"
+#include "play/window_layout.h"
 #include "print/printer_session.h"
 
 namespace gridwright {
@@ -38,6 +39,33 @@ QTimer* MakeTimer(QObject* parent, const QString& name, int interval) {
 }
 
 }  // namespace
+
+WindowLayout MainWindowLayout() {
+  const FontSpec comic{"Comic Sans MS", 12};
+  using K = ControlKind;
+  return {
+      "Sudoku3",
+      {6045, 5835},
+      {
+          {"Command1", K::kButton, nullptr, 75, 4800, 1575, 495, "Make Puzzle", comic},
+          {"Command2", K::kButton, nullptr, 1755, 4800, 1335, 495, "Check", comic},
+          {"Command4", K::kButton, nullptr, 3195, 4800, 1335, 495, "Hint", comic},
+          {"Command3", K::kButton, nullptr, 4635, 4800, 1335, 495, "Print", comic},
+          // Blank-grid entry: in place of the button row.
+          {"Picture1", K::kPanel, nullptr, 240, 4740, 5505, 615, {}, {}},
+          {"Command6", K::kButton, "Picture1", 180, 45, 1215, 495, "Cancel", comic},
+          {"Label1", K::kLabel, "Picture1", 1440, 120, 2625, 375, "Enter fixed numbers.", comic},
+          {"Command5", K::kButton, "Picture1", 4080, 45, 1215, 495, "Finished", comic},
+          // While a puzzle is made: over the middle of the board.
+          {"WaitBox", K::kPanel, nullptr, 1680, 1440, 2730, 1575, {}, {}},
+          {"Label4", K::kLabel, "WaitBox", 0, 240, 2700, 375, "Making up puzzle", comic},
+          {"Label5", K::kLabel, "WaitBox", 180, 720, 2340, 615, "Please wait.", comic},
+      },
+      {{"Picture1", "Command1"},
+       {"Picture1", "Command2"},
+       {"Picture1", "Command4"},
+       {"Picture1", "Command3"}}};
+}
 
 std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level) {
   const QString making = QStringLiteral("Making up puzzle.");
@@ -62,7 +90,7 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   setWindowTitle(QStringLiteral("Gridwright"));
   setWindowIcon(look::ProgramIcon());
   setFont(look::Font(QStringLiteral("Times New Roman"), 14.25));
-  resize(Twips(6045), Twips(5835));
+  resize(TwipsSize(MainWindowLayout().twips));
   if (!dialogs_) {
     auto host = std::make_unique<WidgetDialogHost>(this, intervals_);
     host->setPrintEmptyGrid([this](QWidget* dialog) { PrintBlankGrid(dialog); });
@@ -155,50 +183,29 @@ void Sudoku3::BuildBoard() {
 }
 
 void Sudoku3::BuildButtonsAndPanels() {
-  const QFont comic = look::Font(QStringLiteral("Comic Sans MS"), 12);
-  makePuzzleButton_ =
-      look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Make Puzzle"),
-                       TwipsRect(75, 4800, 1575, 495), comic);
-  checkButton_ = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Check"),
-                                  TwipsRect(1755, 4800, 1335, 495), comic);
-  hintButton_ = look::MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Hint"),
-                                 TwipsRect(3195, 4800, 1335, 495), comic);
-  printButton_ = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Print"),
-                                  TwipsRect(4635, 4800, 1335, 495), comic);
+  const BuiltControls built = BuildControls(this, MainWindowLayout());
+  makePuzzleButton_ = built.get<QPushButton>("Command1");
+  checkButton_ = built.get<QPushButton>("Command2");
+  hintButton_ = built.get<QPushButton>("Command4");
+  printButton_ = built.get<QPushButton>("Command3");
   checkButton_->setEnabled(false);
   printButton_->setEnabled(false);
   hintButton_->setEnabled(false);
 
-  blankEntryPanel_ = new QFrame(this);
-  blankEntryPanel_->setObjectName(QStringLiteral("Picture1"));
-  blankEntryPanel_->setGeometry(TwipsRect(240, 4740, 5505, 615));
-  look::SetSunkenBorder(blankEntryPanel_);
+  blankEntryPanel_ = built.get<QFrame>("Picture1");
   look::SetSystemWindowBackground(blankEntryPanel_);
   blankEntryPanel_->setFocusPolicy(Qt::TabFocus);
-  cancelButton_ =
-      look::MakeButton(blankEntryPanel_, QStringLiteral("Command6"), QStringLiteral("Cancel"),
-                       look::InPanel(blankEntryPanel_, TwipsRect(180, 45, 1215, 495)), comic);
-  blankEntryCaption_ = look::MakeLabel(
-      blankEntryPanel_, QStringLiteral("Label1"), QStringLiteral("Enter fixed numbers."),
-      look::InPanel(blankEntryPanel_, TwipsRect(1440, 120, 2625, 375)), comic);
+  cancelButton_ = built.get<QPushButton>("Command6");
+  blankEntryCaption_ = built.get<QLabel>("Label1");
   look::SetSystemWindowBackground(blankEntryCaption_);
-  finishedButton_ =
-      look::MakeButton(blankEntryPanel_, QStringLiteral("Command5"), QStringLiteral("Finished"),
-                       look::InPanel(blankEntryPanel_, TwipsRect(4080, 45, 1215, 495)), comic);
+  finishedButton_ = built.get<QPushButton>("Command5");
   blankEntryPanel_->hide();
 
-  waitBox_ = new QFrame(this);
-  waitBox_->setObjectName(QStringLiteral("WaitBox"));
-  waitBox_->setGeometry(TwipsRect(1680, 1440, 2730, 1575));
-  look::SetSunkenBorder(waitBox_);
+  waitBox_ = built.get<QFrame>("WaitBox");
   waitBox_->setAutoFillBackground(true);
   waitBox_->setCursor(Qt::WaitCursor);
-  waitUpperLine_ =
-      look::MakeLabel(waitBox_, QStringLiteral("Label4"), QStringLiteral("Making up puzzle"),
-                      look::InPanel(waitBox_, TwipsRect(0, 240, 2700, 375)), comic);
-  waitLowerLine_ =
-      look::MakeLabel(waitBox_, QStringLiteral("Label5"), QStringLiteral("Please wait."),
-                      look::InPanel(waitBox_, TwipsRect(180, 720, 2340, 615)), comic);
+  waitUpperLine_ = built.get<QLabel>("Label4");
+  waitLowerLine_ = built.get<QLabel>("Label5");
   waitLowerLine_->setWordWrap(true);
   for (QLabel* line : {waitUpperLine_, waitLowerLine_})
     line->setForegroundRole(QPalette::WindowText);

@@ -28,6 +28,7 @@
 #include "play/board.h"
 #include "play/dialog_host.h"
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 
 class QFrame;
 class QLabel;
@@ -181,6 +182,10 @@ class Sudoku3 : public QWidget {
   QTimer* checkTimer_ = nullptr;
   QTimer* hintTimer_ = nullptr;
 };
+
+// The main window's buttons and panels (the board's cells and panels are
+// placed by rule, in BuildBoard).
+WindowLayout MainWindowLayout();
 
 // The wait-panel lines for a request: {upper line, lower line}.
 std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level);

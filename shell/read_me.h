@@ -4,9 +4,14 @@
 
 #include <QDialog>
 
+#include "play/window_layout.h"
+
 class QPushButton;
 
 namespace gridwright {
+
+// The window's controls.
+WindowLayout ReadMeLayout();
 
 class ReadMe : public QDialog {
   Q_OBJECT

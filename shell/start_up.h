@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 
 class QPushButton;
 class QTimer;
@@ -15,6 +16,9 @@ class QTimer;
 namespace gridwright {
 
 class ReadMe;
+
+// The start window's controls.
+WindowLayout StartUpLayout();
 
 class StartUp : public QFrame {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "byte_text.h"
 #include "grid_rules.h"
 
 namespace gridwright {
@@ -161,13 +162,6 @@ class SolutionCounter {
   Grid* first_ = nullptr;
 };
 
-std::string Describe(char ch) {
-  auto u = static_cast<unsigned char>(ch);
-  if (u >= 0x21 && u < 0x7F) return std::string("'") + ch + "'";
-  static const char* hex = "0123456789abcdef";
-  return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
-}
-
 }  // namespace
 
 TypedGrid TypedGrid::Empty() {
@@ -189,7 +183,7 @@ ParseResult<TypedGrid> ParseGridLine(std::string_view line) {
     } else if (ch == '.' || ch == '0') {
       t.cells[i] = '.';
     } else {
-      return ParseResult<TypedGrid>::Fail("bad character " + Describe(ch) + " at column " +
+      return ParseResult<TypedGrid>::Fail("bad character " + DescribeByte(ch) + " at column " +
                                           std::to_string(i + 1));
     }
   }

@@ -1,6 +1,5 @@
 #include "play/options_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -8,8 +7,10 @@
 #include <QTimer>
 
 #include "play/entry_keys.h"
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
+#include "play/window_event_tap.h"
 
 namespace gridwright {
 
@@ -53,19 +54,16 @@ Options::Options(QWidget* owner, TimerIntervals intervals)
   setTabOrder(cancelButton_, blankGridOption_);
   setTabOrder(blankGridOption_, symmetricalBox_);
 
-  focusTimer_ = new QTimer(this);
-  focusTimer_->setObjectName(QStringLiteral("Timer1"));
-  focusTimer_->setInterval(intervals.focusMs);
+  focusTimer_ = MakeHandlerTimer(this, "Timer1", intervals.focusMs, &Options::FocusTimerFired);
 
   for (QRadioButton* level : {easyOption_, moderateOption_, difficultOption_})
     connect(level, &QRadioButton::clicked, this, &Options::LevelClicked);
   connect(blankGridOption_, &QRadioButton::clicked, this, &Options::BlankGridClicked);
   connect(okButton_, &QPushButton::clicked, this, &Options::OkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &Options::CancelClicked);
-  connect(focusTimer_, &QTimer::timeout, this, &Options::FocusTimerFired);
 
   // The dialog sees every typed character before its controls.
-  qApp->installEventFilter(this);
+  new WindowEventTap(this, [this](QObject*, QEvent* event) { return WindowEvent(event); });
 }
 
 void Options::Prepare(PuzzleOptions& options) {
@@ -136,10 +134,8 @@ void Options::reject() {
   CancelClicked();
 }
 
-bool Options::eventFilter(QObject* watched, QEvent* event) {
+bool Options::WindowEvent(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
   if (TypedCharCode(key) == kCodeCtrlP && blankGridOption_->isChecked()) {
     PrintEmptyGrid();

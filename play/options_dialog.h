@@ -55,10 +55,12 @@ class Options : public FramedDialog {
   QTimer* focusTimer() const { return focusTimer_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;
 
  private:
+  // Ctrl+P, before the focused control sees it (WindowEventTap).
+  bool WindowEvent(QEvent* event);
+
   PuzzleOptions* options_ = nullptr;
   bool opened_ = false;
   std::function<void()> printEmptyGrid_;

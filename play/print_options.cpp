@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
 
@@ -35,13 +36,10 @@ PrintOptions::PrintOptions(QWidget* owner, TimerIntervals intervals)
 
   setEnterButton(okButton_);
 
-  focusTimer_ = new QTimer(this);
-  focusTimer_->setObjectName(QStringLiteral("Timer1"));
-  focusTimer_->setInterval(intervals.focusMs);
+  focusTimer_ = MakeHandlerTimer(this, "Timer1", intervals.focusMs, &PrintOptions::FocusTimerFired);
 
   connect(okButton_, &QPushButton::clicked, this, &PrintOptions::OkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &PrintOptions::CancelClicked);
-  connect(focusTimer_, &QTimer::timeout, this, &PrintOptions::FocusTimerFired);
 }
 
 void PrintOptions::Prepare() {
@@ -68,8 +66,8 @@ void PrintOptions::OkClicked() {
   // The timer may not have fired yet when OK comes very quickly; the choice
   // is always made from the ticks alone.
   focusTimer_->stop();
-  printChoice_ = static_cast<PrintChoice>((puzzleBox_->isChecked() ? 1 : 0) +
-                                          (solutionBox_->isChecked() ? 2 : 0));
+  printChoice_ = static_cast<PrintChoice>((puzzleBox_->isChecked() ? kPrintPuzzle : 0) |
+                                          (solutionBox_->isChecked() ? kPrintSolution : 0));
   done(QDialog::Accepted);
 }
 

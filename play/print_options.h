@@ -7,7 +7,7 @@
 #include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
 #include "play/window_layout.h"
-#include "print/printer_session.h"
+#include "print/print_choice.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,6 +1,5 @@
 #include "play/sudoku3.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,10 +15,12 @@
 
 #include "play/entry_keys.h"
 #include "play/focus_marks.h"
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/sound_cue_player.h"
 #include "play/twips.h"
 #include "play/widget_dialog_host.h"
+#include "play/window_event_tap.h"
 #include "play/window_layout.h"
 #include "print/printer_session.h"
 
@@ -29,13 +30,6 @@ namespace {
 
 QString CellName(const char* kind, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index);
-}
-
-QTimer* MakeTimer(QObject* parent, const QString& name, int interval) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setInterval(interval);
-  return timer;
 }
 
 }  // namespace
@@ -106,12 +100,10 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   BuildButtonsAndPanels();
   SetTabOrder();
 
-  makePuzzleTimer_ = MakeTimer(this, QStringLiteral("TimerMakePuzzle"), intervals_.makePuzzleMs);
-  checkTimer_ = MakeTimer(this, QStringLiteral("TimerCheck"), intervals_.checkMs);
-  hintTimer_ = MakeTimer(this, QStringLiteral("TimerHint"), intervals_.hintMs);
-  connect(makePuzzleTimer_, &QTimer::timeout, this, &Sudoku3::TimerMakePuzzleFired);
-  connect(checkTimer_, &QTimer::timeout, this, &Sudoku3::TimerCheckFired);
-  connect(hintTimer_, &QTimer::timeout, this, &Sudoku3::TimerHintFired);
+  makePuzzleTimer_ = MakeHandlerTimer(this, "TimerMakePuzzle", intervals_.makePuzzleMs,
+                                      &Sudoku3::TimerMakePuzzleFired);
+  checkTimer_ = MakeHandlerTimer(this, "TimerCheck", intervals_.checkMs, &Sudoku3::TimerCheckFired);
+  hintTimer_ = MakeHandlerTimer(this, "TimerHint", intervals_.hintMs, &Sudoku3::TimerHintFired);
 
   // Opening the window: every entry box blue and disabled, so that no cell
   // can take the focus until a puzzle is on the board.
@@ -127,7 +119,8 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   look::CentreOnScreen(this);
 
   // The window sees every typed character before the focused control.
-  qApp->installEventFilter(this);
+  new WindowEventTap(
+      this, [this](QObject* watched, QEvent* event) { return WindowEvent(watched, event); });
 }
 
 Sudoku3::~Sudoku3() = default;
@@ -274,7 +267,7 @@ void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell&
 
 // ---------------------------------------------------------------- keyboard
 
-bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
+bool Sudoku3::WindowEvent(QObject* watched, QEvent* event) {
   // The middle button pastes the X selection into a line edit: characters
   // reach an entry box only through the filter below.
   if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
@@ -283,8 +276,6 @@ bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
   const int code = TypedCharCode(key);
 

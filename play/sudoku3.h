@@ -101,7 +101,6 @@ class Sudoku3 : public QWidget {
   void setPrinterSession(std::unique_ptr<PrinterSession> session);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
   // Keyboard shortcuts of the window.
@@ -144,6 +143,9 @@ class Sudoku3 : public QWidget {
   void PrintBlankGrid(QWidget* dialog);
 
   void PlaySoundCue(const QString& name);
+  // The window's events before its widgets see them (WindowEventTap): the
+  // shortcuts and the character filter of the entry boxes.
+  bool WindowEvent(QObject* watched, QEvent* event);
   // Shows a change of cell i (the board's observer).
   void CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after);
   void EntryChanged(CellIndex i);

@@ -245,15 +245,15 @@ PrintOutcome PrinterSession::PrintBoard(QWidget* owner, PrintChoice choice, cons
   if (!ShowPrinter(owner, 0)) return outcome;
   outcome.confirmed = true;
 
-  if (choice != 2) {
+  if (choice != kPrintSolution) {
     outcome.failure =
         PrintPage(*printer_, PageKind::kPuzzle, puzzle, CurrentPdfTarget(PageKind::kPuzzle, false));
     if (!outcome.failure.isEmpty()) return outcome;
     ++outcome.jobsEnded;
   }
-  if (choice > 1) {
+  if (choice > kPrintPuzzle) {
     outcome.failure = PrintPage(*printer_, PageKind::kSolution, solution,
-                                CurrentPdfTarget(PageKind::kSolution, choice != 2));
+                                CurrentPdfTarget(PageKind::kSolution, choice != kPrintSolution));
     if (!outcome.failure.isEmpty()) return outcome;
     ++outcome.jobsEnded;
   }

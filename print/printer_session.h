@@ -30,15 +30,12 @@
 
 #include "print/page_grid.h"
 #include "print/pdf_file.h"
+#include "print/print_choice.h"
 
 class QPrinter;
 class QWidget;
 
 namespace gridwright {
-
-// What the user ticked in PrintOptions: 1 puzzle page, 2 solution page,
-// 3 both (puzzle first), 0 nothing.
-using PrintChoice = std::int16_t;
 
 // Choices a print dialog leaves out, as bits; 0 is the plain dialog.
 using PrintFlags = std::uint32_t;

@@ -9,6 +9,7 @@
 
 #include "making/random_source.h"
 #include "play/focus_marks.h"
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
 #include "play/window_names.h"
@@ -101,10 +102,7 @@ StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
   KeepCaptionEmpty(this);
   new FocusMarks(this, {focusSink_});  // the invisible control shows nothing
 
-  focusTimer_ = new QTimer(this);
-  focusTimer_->setObjectName(QStringLiteral("Timer1"));
-  focusTimer_->setInterval(intervals.focusMs);
-  connect(focusTimer_, &QTimer::timeout, this, &StartUp::FocusTimerFired);
+  focusTimer_ = MakeHandlerTimer(this, "Timer1", intervals.focusMs, &StartUp::FocusTimerFired);
 }
 
 StartUp::~StartUp() = default;

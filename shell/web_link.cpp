@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
 
@@ -54,10 +55,7 @@ WebLink::WebLink(const QString& address, QWidget* mainWindow, TimerIntervals int
   adjustSize();
   move(design.center().x() - width() / 2, design.top());
 
-  openTimer_ = new QTimer(this);
-  openTimer_->setObjectName(QStringLiteral("Timer1"));
-  openTimer_->setInterval(intervals.linkMs);
-  connect(openTimer_, &QTimer::timeout, this, &WebLink::OpenTimerFired);
+  openTimer_ = MakeHandlerTimer(this, "Timer1", intervals.linkMs, &WebLink::OpenTimerFired);
 }
 
 QUrl WebLink::target() const { return QUrl(QStringLiteral("https://") + text()); }

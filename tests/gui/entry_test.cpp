@@ -438,6 +438,17 @@ TEST(CellEntryTest, ControlShortcutsRunTheirOperationAndNeverReachTheEntryBox) {
   QTest::mouseClick(entry, Qt::MiddleButton);
   EXPECT_EQ(entry->text(), QStringLiteral("7"));
   EXPECT_EQ(board.dialogs->optionsRuns, 0);
+
+  // The shortcuts belong to the window: a control added to it later has
+  // them too; a window of its own does not.
+  auto* later = new QPushButton(QStringLiteral("later"), w.frame(4));
+  later->show();
+  later->setFocus();
+  QTest::keyClick(later, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(w.recordExports, 3);
+  QLineEdit elsewhere;
+  QTest::keyClick(&elsewhere, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(w.recordExports, 3);
 }
 
 }  // namespace

@@ -10,9 +10,6 @@ namespace gridwright {
 
 namespace {
 
-const FontSpec kComic{"Comic Sans MS", 12};
-const FontSpec kVerdana{"Verdana", 9.75};
-
 // The message lines on light grey, and "OK", which holds the focus and
 // which Enter presses.
 void Finish(FramedDialog* dialog, const BuiltControls& built, const WindowLayout& layout,
@@ -36,8 +33,8 @@ WindowLayout NotCorrectLayout() {
   return {"NotCorrect",
           {2955, 1485},
           {
-              {"Label1", K::kLabel, nullptr, 0, 360, 3015, 375, "Not correct !", kComic},
-              {"Command1", K::kButton, nullptr, 900, 960, 1215, 435, "OK", kVerdana},
+              {"Label1", K::kLabel, nullptr, 0, 360, 3015, 375, "Not correct !", kComicFont},
+              {"Command1", K::kButton, nullptr, 900, 960, 1215, 435, "OK", kVerdanaFont},
           },
           {}};
 }
@@ -47,9 +44,9 @@ WindowLayout FinishedLayout() {
   return {"Finished",
           {2955, 2025},
           {
-              {"Label2", K::kLabel, nullptr, 0, 360, 3015, 375, "Correct", kComic},
-              {"Label1", K::kLabel, nullptr, 0, 840, 3015, 375, "Well done !", kComic},
-              {"Command1", K::kButton, nullptr, 900, 1440, 1215, 435, "OK", kVerdana},
+              {"Label2", K::kLabel, nullptr, 0, 360, 3015, 375, "Correct", kComicFont},
+              {"Label1", K::kLabel, nullptr, 0, 840, 3015, 375, "Well done !", kComicFont},
+              {"Command1", K::kButton, nullptr, 900, 1440, 1215, 435, "OK", kVerdanaFont},
           },
           {}};
 }

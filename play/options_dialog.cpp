@@ -15,21 +15,20 @@
 namespace gridwright {
 
 WindowLayout OptionsLayout() {
-  const FontSpec comic{"Comic Sans MS", 12};
-  const FontSpec verdana{"Verdana", 9.75};
   using K = ControlKind;
-  return {"Options",
-          {3480, 2565},
-          {
-              {"Option4", K::kOptionButton, nullptr, 240, 180, 1575, 375, " Blank grid", comic},
-              {"Option1", K::kOptionButton, nullptr, 240, 600, 975, 375, " Easy", comic},
-              {"Option2", K::kOptionButton, nullptr, 240, 1020, 1575, 375, " Moderate", comic},
-              {"Option3", K::kOptionButton, nullptr, 240, 1440, 1455, 375, " Difficult", comic},
-              {"Check1", K::kCheckBox, nullptr, 240, 2040, 1815, 375, " Symmetrical", comic},
-              {"Command1", K::kButton, nullptr, 2160, 1320, 1215, 475, "OK", verdana},
-              {"Command2", K::kButton, nullptr, 2160, 480, 1215, 475, "Cancel", verdana},
-          },
-          {}};
+  return {
+      "Options",
+      {3480, 2565},
+      {
+          {"Option4", K::kOptionButton, nullptr, 240, 180, 1575, 375, " Blank grid", kComicFont},
+          {"Option1", K::kOptionButton, nullptr, 240, 600, 975, 375, " Easy", kComicFont},
+          {"Option2", K::kOptionButton, nullptr, 240, 1020, 1575, 375, " Moderate", kComicFont},
+          {"Option3", K::kOptionButton, nullptr, 240, 1440, 1455, 375, " Difficult", kComicFont},
+          {"Check1", K::kCheckBox, nullptr, 240, 2040, 1815, 375, " Symmetrical", kComicFont},
+          {"Command1", K::kButton, nullptr, 2160, 1320, 1215, 475, "OK", kVerdanaFont},
+          {"Command2", K::kButton, nullptr, 2160, 480, 1215, 475, "Cancel", kVerdanaFont},
+      },
+      {}};
 }
 
 Options::Options(QWidget* owner, TimerIntervals intervals)

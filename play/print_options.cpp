@@ -11,16 +11,14 @@
 namespace gridwright {
 
 WindowLayout PrintOptionsLayout() {
-  const FontSpec comic{"Comic Sans MS", 12};
-  const FontSpec verdana{"Verdana", 9.75};
   using K = ControlKind;
   return {"PrintOptions",
           {3240, 2175},
           {
-              {"Check1", K::kCheckBox, nullptr, 360, 360, 1815, 375, " Print Puzzle", comic},
-              {"Check2", K::kCheckBox, nullptr, 360, 960, 2055, 375, " Print Solution", comic},
-              {"Command1", K::kButton, nullptr, 240, 1560, 1215, 495, "OK", verdana},
-              {"Command2", K::kButton, nullptr, 1920, 1560, 1215, 495, "Cancel", verdana},
+              {"Check1", K::kCheckBox, nullptr, 360, 360, 1815, 375, " Print Puzzle", kComicFont},
+              {"Check2", K::kCheckBox, nullptr, 360, 960, 2055, 375, " Print Solution", kComicFont},
+              {"Command1", K::kButton, nullptr, 240, 1560, 1215, 495, "OK", kVerdanaFont},
+              {"Command2", K::kButton, nullptr, 1920, 1560, 1215, 495, "Cancel", kVerdanaFont},
           },
           {}};
 }

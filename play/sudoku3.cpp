@@ -35,30 +35,29 @@ QString CellName(const char* kind, int index) {
 }  // namespace
 
 WindowLayout MainWindowLayout() {
-  const FontSpec comic{"Comic Sans MS", 12};
   using K = ControlKind;
-  return {
-      "Sudoku3",
-      {6045, 5835},
-      {
-          {"Command1", K::kButton, nullptr, 75, 4800, 1575, 495, "Make Puzzle", comic},
-          {"Command2", K::kButton, nullptr, 1755, 4800, 1335, 495, "Check", comic},
-          {"Command4", K::kButton, nullptr, 3195, 4800, 1335, 495, "Hint", comic},
-          {"Command3", K::kButton, nullptr, 4635, 4800, 1335, 495, "Print", comic},
-          // Blank-grid entry: in place of the button row.
-          {"Picture1", K::kPanel, nullptr, 240, 4740, 5505, 615, {}, {}},
-          {"Command6", K::kButton, "Picture1", 180, 45, 1215, 495, "Cancel", comic},
-          {"Label1", K::kLabel, "Picture1", 1440, 120, 2625, 375, "Enter fixed numbers.", comic},
-          {"Command5", K::kButton, "Picture1", 4080, 45, 1215, 495, "Finished", comic},
-          // While a puzzle is made: over the middle of the board.
-          {"WaitBox", K::kPanel, nullptr, 1680, 1440, 2730, 1575, {}, {}},
-          {"Label4", K::kLabel, "WaitBox", 0, 240, 2700, 375, "Making up puzzle", comic},
-          {"Label5", K::kLabel, "WaitBox", 180, 720, 2340, 615, "Please wait.", comic},
-      },
-      {{"Picture1", "Command1"},
-       {"Picture1", "Command2"},
-       {"Picture1", "Command4"},
-       {"Picture1", "Command3"}}};
+  return {"Sudoku3",
+          {6045, 5835},
+          {
+              {"Command1", K::kButton, nullptr, 75, 4800, 1575, 495, "Make Puzzle", kComicFont},
+              {"Command2", K::kButton, nullptr, 1755, 4800, 1335, 495, "Check", kComicFont},
+              {"Command4", K::kButton, nullptr, 3195, 4800, 1335, 495, "Hint", kComicFont},
+              {"Command3", K::kButton, nullptr, 4635, 4800, 1335, 495, "Print", kComicFont},
+              // Blank-grid entry: in place of the button row.
+              {"Picture1", K::kPanel, nullptr, 240, 4740, 5505, 615, {}, {}},
+              {"Command6", K::kButton, "Picture1", 180, 45, 1215, 495, "Cancel", kComicFont},
+              {"Label1", K::kLabel, "Picture1", 1440, 120, 2625, 375, "Enter fixed numbers.",
+               kComicFont},
+              {"Command5", K::kButton, "Picture1", 4080, 45, 1215, 495, "Finished", kComicFont},
+              // While a puzzle is made: over the middle of the board.
+              {"WaitBox", K::kPanel, nullptr, 1680, 1440, 2730, 1575, {}, {}},
+              {"Label4", K::kLabel, "WaitBox", 0, 240, 2700, 375, "Making up puzzle", kComicFont},
+              {"Label5", K::kLabel, "WaitBox", 180, 720, 2340, 615, "Please wait.", kComicFont},
+          },
+          {{"Picture1", "Command1"},
+           {"Picture1", "Command2"},
+           {"Picture1", "Command4"},
+           {"Picture1", "Command3"}}};
 }
 
 std::pair<QString, QString> WaitPanelTexts(bool symmetrical, int level) {

@@ -38,6 +38,10 @@ struct FontSpec {
   bool bold = false;
 };
 
+// The fonts most controls use.
+inline constexpr FontSpec kComicFont{"Comic Sans MS", 12};  // captions of the game windows
+inline constexpr FontSpec kVerdanaFont{"Verdana", 9.75};    // dialog buttons, notices
+
 struct ControlSpec {
   const char* name;
   ControlKind kind;

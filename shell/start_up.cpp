@@ -29,7 +29,6 @@ constexpr const char* kMakerNotice = "Made by the Gridwright developers";
 }  // namespace
 
 WindowLayout StartUpLayout() {
-  const FontSpec verdana{"Verdana", 9.75};
   using K = ControlKind;
   return {
       "StartUp",
@@ -46,7 +45,7 @@ WindowLayout StartUpLayout() {
            QStringLiteral("Version ") + QString::fromUtf8(kVersion),
            {"Arial", 14.25}},
           {"Label2(1)", K::kLabel, nullptr, 120, 1200, 5175, 975, QString::fromUtf8(kUseNotice),
-           verdana},
+           kVerdanaFont},
           {"Label3",
            K::kLabel,
            nullptr,
@@ -56,9 +55,9 @@ WindowLayout StartUpLayout() {
            255,
            QString::fromUtf8(kMakerNotice),
            {"Arial", 9.75, true}},
-          {"Command1", K::kButton, nullptr, 360, 2400, 1335, 495, "Read Me", verdana},
-          {"Command2", K::kButton, nullptr, 2040, 2400, 1335, 495, "Start", verdana},
-          {"Command3", K::kButton, nullptr, 3720, 2400, 1335, 495, "Exit", verdana},
+          {"Command1", K::kButton, nullptr, 360, 2400, 1335, 495, "Read Me", kVerdanaFont},
+          {"Command2", K::kButton, nullptr, 2040, 2400, 1335, 495, "Start", kVerdanaFont},
+          {"Command3", K::kButton, nullptr, 3720, 2400, 1335, 495, "Exit", kVerdanaFont},
           // Holds the focus unseen.
           {"Picture1", K::kFocusSink, nullptr, 0, 2760, 255, 255, {}, {}},
       },

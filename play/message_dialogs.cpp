@@ -14,7 +14,7 @@ namespace {
 // which Enter presses.
 void Finish(FramedDialog* dialog, const BuiltControls& built, const WindowLayout& layout,
             QPushButton*& ok) {
-  for (const ControlSpec& c : layout.controls)
+  for (const ControlRow& c : layout.controls)
     if (c.kind == ControlKind::kLabel)
       look::SetBackground(built.get<QLabel>(c.name), QColor(look::kLightGrey));
   ok = built.get<QPushButton>("Command1");

@@ -9,13 +9,13 @@
 
 namespace gridwright {
 
-QFont FontOf(const FontSpec& spec) {
-  return look::Font(QString::fromLatin1(spec.family), spec.points, spec.bold);
+QFont FontOf(const FontChoice& choice) {
+  return look::Font(QString::fromLatin1(choice.family), choice.points, choice.bold);
 }
 
 BuiltControls BuildControls(QWidget* client, const WindowLayout& layout) {
   BuiltControls built;
-  for (const ControlSpec& c : layout.controls) {
+  for (const ControlRow& c : layout.controls) {
     auto* panel = c.parent ? built.get<QFrame>(c.parent) : nullptr;
     QWidget* parent = panel ? panel : client;
     const QRect place = TwipsRect(c.left, c.top, c.width, c.height);

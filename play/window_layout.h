@@ -32,23 +32,23 @@ enum class ControlKind {
   kFocusSink,     // a bare QWidget
 };
 
-struct FontSpec {
+struct FontChoice {
   const char* family = nullptr;  // nullptr: the parent's font
   qreal points = 0;
   bool bold = false;
 };
 
 // The fonts most controls use.
-inline constexpr FontSpec kComicFont{"Comic Sans MS", 12};  // captions of the game windows
-inline constexpr FontSpec kVerdanaFont{"Verdana", 9.75};    // dialog buttons, notices
+inline constexpr FontChoice kComicFont{"Comic Sans MS", 12};  // captions of the game windows
+inline constexpr FontChoice kVerdanaFont{"Verdana", 9.75};    // dialog buttons, notices
 
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   ControlKind kind;
   const char* parent;            // nullptr: the window's client area; else a panel's name
   int left, top, width, height;  // twips
   QString caption;
-  FontSpec font;
+  FontChoice font;
 
   QRect twips() const { return QRect(left, top, width, height); }
 };
@@ -56,14 +56,14 @@ struct ControlSpec {
 struct WindowLayout {
   const char* name;  // the window's object name
   QSize twips;       // the client area
-  std::vector<ControlSpec> controls;
+  std::vector<ControlRow> controls;
   // Pairs of sibling controls that overlap by design (one of them hidden
   // while the other shows, or a label's empty lower part under the next).
   std::vector<std::pair<const char*, const char*>> overlaps;
 };
 
-// The font of `spec`.
-QFont FontOf(const FontSpec& spec);
+// The font of `choice`.
+QFont FontOf(const FontChoice& choice);
 
 // The controls of `layout` by object name.
 class BuiltControls {

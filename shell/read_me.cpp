@@ -51,7 +51,7 @@ ReadMe::ReadMe(QWidget* owner)
   look::SetSystemWindowBackground(this);
 
   const BuiltControls built = BuildControls(this, layout);
-  for (const ControlSpec& c : layout.controls) {
+  for (const ControlRow& c : layout.controls) {
     if (c.kind != ControlKind::kLabel) continue;
     auto* paragraph = built.get<QLabel>(c.name);
     paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);

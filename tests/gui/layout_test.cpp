@@ -130,7 +130,7 @@ TEST_F(LayoutTest, ControlsAreBuiltAsTheirTablesSay) {
   for (const auto& [window, layout] : Windows()) {
     ASSERT_EQ(window->objectName(), QString::fromLatin1(layout.name));
     EXPECT_EQ(ClientArea(window)->size(), TwipsSize(layout.twips)) << layout.name;
-    for (const ControlSpec& c : layout.controls) {
+    for (const ControlRow& c : layout.controls) {
       SCOPED_TRACE(std::string(layout.name) + "." + c.name);
       auto* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
       ASSERT_NE(w, nullptr);
@@ -160,7 +160,7 @@ TEST_F(LayoutTest, ControlsLieInsideTheirParentAndApartUnlessTheTableSaysSo) {
   const std::set<std::string> wider = {"NotCorrect.Label1", "Finished.Label1", "Finished.Label2"};
   for (const auto& [window, layout] : Windows()) {
     std::vector<QWidget*> built;
-    for (const ControlSpec& c : layout.controls) {
+    for (const ControlRow& c : layout.controls) {
       SCOPED_TRACE(std::string(layout.name) + "." + c.name);
       QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
       built.push_back(w);
@@ -196,7 +196,7 @@ TEST_F(LayoutTest, ControlsLieInsideTheirParentAndApartUnlessTheTableSaysSo) {
 
 TEST_F(LayoutTest, EveryCaptionFitsItsControlInTheResolvedFont) {
   for (const auto& [window, layout] : Windows()) {
-    for (const ControlSpec& c : layout.controls) {
+    for (const ControlRow& c : layout.controls) {
       if (c.caption.isEmpty()) continue;
       SCOPED_TRACE(std::string(layout.name) + "." + c.name + " in " +
                    QFontInfo(window->findChild<QWidget*>(QString::fromLatin1(c.name))->font())

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "byte_text.h"
 #include "grid_rules.h"
 
 namespace gridwright {
@@ -130,18 +131,6 @@ class SolutionCounter {
   Grid* first_ = nullptr;
 };
 
-// A character of a grid line as a message shows it: printable ones quoted,
-// the invisible ones at a line's end by name, other bytes in hex.
-std::string Describe(char ch) {
-  auto u = static_cast<unsigned char>(ch);
-  if (u >= 0x21 && u < 0x7F) return std::string("'") + ch + "'";
-  if (ch == ' ') return "blank";
-  if (ch == '\t') return "tab";
-  if (ch == '\r') return "CR";
-  static const char* hex = "0123456789abcdef";
-  return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
-}
-
 bool IsCellCharacter(char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
 
 }  // namespace
@@ -157,8 +146,8 @@ ParseResult<TypedGrid> ParseGridLine(std::string_view line) {
     std::string fault = "expected 81 cells, found " + std::to_string(line.size()) + " characters";
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (!IsCellCharacter(line[i])) {
-        fault += "; first character other than 0-9 and '.': " + Describe(line[i]) + " at column " +
-                 std::to_string(i + 1);
+        fault += "; first character other than 0-9 and '.': " + DescribeByte(line[i]) +
+                 " at column " + std::to_string(i + 1);
         break;
       }
     }
@@ -172,7 +161,7 @@ ParseResult<TypedGrid> ParseGridLine(std::string_view line) {
     } else if (ch == '.' || ch == '0') {
       t.cells[i] = '.';
     } else {
-      return ParseResult<TypedGrid>::Fail("bad character " + Describe(ch) + " at column " +
+      return ParseResult<TypedGrid>::Fail("bad character " + DescribeByte(ch) + " at column " +
                                           std::to_string(i + 1));
     }
   }

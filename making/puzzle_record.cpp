@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/byte_text.h"
 #include "engine/grid_rules.h"
 
 namespace gridwright {
@@ -47,13 +48,7 @@ std::string FieldFault(std::string_view field, std::size_t index, bool last) {
     if (ch == '\n' || ch == '\r') return "line end in " + Position(index);
     if (ch == ' ' || ch == '\t') return "blank in " + Position(index);
     if (ch == '+' || ch == '-') return "sign in " + Position(index);
-    const auto code = static_cast<unsigned char>(ch);
-    if (code >= 0x21 && code < 0x7F) {
-      return std::string("bad character '") + ch + "' in " + Position(index);
-    }
-    static const char kHex[] = "0123456789abcdef";
-    return std::string("bad character byte 0x") + kHex[code >> 4] + kHex[code & 15] + " in " +
-           Position(index);
+    return "bad character " + DescribeByte(ch) + " in " + Position(index);
   }
   if (field.size() > 1 && field.front() == '0') return "leading zero in " + Position(index);
   return {};

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "making/makers.h"
-#include "print/printer_session.h"
+#include "print/print_choice.h"
 
 namespace gridwright {
 
@@ -20,7 +20,7 @@ class DialogHost {
   // Shows the Finished congratulation modally.
   virtual void showFinished() = 0;
   // Shows PrintOptions modally, opening with only " Print Puzzle" ticked;
-  // returns what to print (0 nothing, 1 puzzle, 2 solution, 3 both).
+  // returns what to print (0 nothing, else kPrintPuzzle, kPrintSolution or both).
   virtual PrintChoice runPrintOptions() = 0;
 };
 

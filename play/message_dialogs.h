@@ -5,11 +5,16 @@
 #pragma once
 
 #include "play/framed_dialog.h"
+#include "play/window_layout.h"
 
 class QLabel;
 class QPushButton;
 
 namespace gridwright {
+
+// The dialogs' controls.
+WindowLayout NotCorrectLayout();
+WindowLayout FinishedLayout();
 
 class NotCorrect : public FramedDialog {
   Q_OBJECT
@@ -18,11 +23,11 @@ class NotCorrect : public FramedDialog {
   explicit NotCorrect(QWidget* owner);
   void setMessage(const QString& message);
   QString message() const;
-  QPushButton* okButton() const { return command1_; }
+  QPushButton* okButton() const { return okButton_; }
 
  private:
-  QLabel* label1_;
-  QPushButton* command1_;
+  QLabel* messageLabel_;
+  QPushButton* okButton_;
 };
 
 class Finished : public FramedDialog {
@@ -30,10 +35,10 @@ class Finished : public FramedDialog {
 
  public:
   explicit Finished(QWidget* owner);
-  QPushButton* okButton() const { return command1_; }
+  QPushButton* okButton() const { return okButton_; }
 
  private:
-  QPushButton* command1_;
+  QPushButton* okButton_;
 };
 
 }  // namespace gridwright

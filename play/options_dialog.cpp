@@ -1,6 +1,5 @@
 #include "play/options_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -8,56 +7,62 @@
 #include <QTimer>
 
 #include "play/entry_keys.h"
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
+#include "play/window_event_tap.h"
 
 namespace gridwright {
 
-using look::MakeChoice;
+WindowLayout OptionsLayout() {
+  using K = ControlKind;
+  return {
+      "Options",
+      {3480, 2565},
+      {
+          {"Option4", K::kOptionButton, nullptr, 240, 180, 1575, 375, " Blank grid", kComicFont},
+          {"Option1", K::kOptionButton, nullptr, 240, 600, 975, 375, " Easy", kComicFont},
+          {"Option2", K::kOptionButton, nullptr, 240, 1020, 1575, 375, " Moderate", kComicFont},
+          {"Option3", K::kOptionButton, nullptr, 240, 1440, 1455, 375, " Difficult", kComicFont},
+          {"Check1", K::kCheckBox, nullptr, 240, 2040, 1815, 375, " Symmetrical", kComicFont},
+          {"Command1", K::kButton, nullptr, 2160, 1320, 1215, 475, "OK", kVerdanaFont},
+          {"Command2", K::kButton, nullptr, 2160, 480, 1215, 475, "Cancel", kVerdanaFont},
+      },
+      {}};
+}
 
 Options::Options(QWidget* owner, TimerIntervals intervals)
-    : FramedDialog(owner, QStringLiteral("Options"), QSize(Twips(3480), Twips(2565))) {
-  QWidget* area = client();
-  option4_ =
-      MakeChoice<QRadioButton>(area, QStringLiteral("Option4"), QStringLiteral(" Blank grid"),
-                               TwipsRect(240, 180, 1575, 375));
-  option1_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option1"), QStringLiteral(" Easy"),
-                                      TwipsRect(240, 600, 975, 375));
-  option2_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option2"), QStringLiteral(" Moderate"),
-                                      TwipsRect(240, 1020, 1575, 375));
-  option3_ = MakeChoice<QRadioButton>(area, QStringLiteral("Option3"), QStringLiteral(" Difficult"),
-                                      TwipsRect(240, 1440, 1455, 375));
-  check1_ = MakeChoice<QCheckBox>(area, QStringLiteral("Check1"), QStringLiteral(" Symmetrical"),
-                                  TwipsRect(240, 2040, 1815, 375));
-  const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
-  command1_ = look::MakeButton(area, QStringLiteral("Command1"), QStringLiteral("OK"),
-                               TwipsRect(2160, 1320, 1215, 475), buttonFont);
-  command2_ = look::MakeButton(area, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                               TwipsRect(2160, 480, 1215, 475), buttonFont);
-  setEnterButton(command1_);
+    : FramedDialog(owner, QStringLiteral("Options"), TwipsSize(OptionsLayout().twips)) {
+  const BuiltControls built = BuildControls(client(), OptionsLayout());
+  blankGridOption_ = built.get<QRadioButton>("Option4");
+  easyOption_ = built.get<QRadioButton>("Option1");
+  moderateOption_ = built.get<QRadioButton>("Option2");
+  difficultOption_ = built.get<QRadioButton>("Option3");
+  symmetricalBox_ = built.get<QCheckBox>("Check1");
+  okButton_ = built.get<QPushButton>("Command1");
+  cancelButton_ = built.get<QPushButton>("Command2");
+  setEnterButton(okButton_);
   // None of the four is selected until the first opening picks " Easy".
-  for (QRadioButton* option : {option1_, option2_, option3_, option4_}) option->setChecked(false);
+  for (QRadioButton* option : {easyOption_, moderateOption_, difficultOption_, blankGridOption_})
+    option->setChecked(false);
 
-  setTabOrder(option1_, option2_);
-  setTabOrder(option2_, option3_);
-  setTabOrder(option3_, command1_);
-  setTabOrder(command1_, command2_);
-  setTabOrder(command2_, option4_);
-  setTabOrder(option4_, check1_);
+  setTabOrder(easyOption_, moderateOption_);
+  setTabOrder(moderateOption_, difficultOption_);
+  setTabOrder(difficultOption_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
+  setTabOrder(cancelButton_, blankGridOption_);
+  setTabOrder(blankGridOption_, symmetricalBox_);
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(intervals.focusMs);
+  focusTimer_ = MakeHandlerTimer(this, "Timer1", intervals.focusMs, &Options::FocusTimerFired);
 
-  for (QRadioButton* level : {option1_, option2_, option3_})
+  for (QRadioButton* level : {easyOption_, moderateOption_, difficultOption_})
     connect(level, &QRadioButton::clicked, this, &Options::LevelClicked);
-  connect(option4_, &QRadioButton::clicked, this, &Options::BlankGridClicked);
-  connect(command1_, &QPushButton::clicked, this, &Options::OkClicked);
-  connect(command2_, &QPushButton::clicked, this, &Options::CancelClicked);
-  connect(timer1_, &QTimer::timeout, this, &Options::Timer1Fired);
+  connect(blankGridOption_, &QRadioButton::clicked, this, &Options::BlankGridClicked);
+  connect(okButton_, &QPushButton::clicked, this, &Options::OkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &Options::CancelClicked);
 
   // The dialog sees every typed character before its controls.
-  qApp->installEventFilter(this);
+  new WindowEventTap(this, [this](QObject*, QEvent* event) { return WindowEvent(event); });
 }
 
 void Options::Prepare(PuzzleOptions& options) {
@@ -66,11 +71,11 @@ void Options::Prepare(PuzzleOptions& options) {
     // First opening: " Easy", first in the tab order, takes the focus and
     // with it the selection, and its click handling runs.
     opened_ = true;
-    option1_->setChecked(true);
-    option1_->setFocus();
+    easyOption_->setChecked(true);
+    easyOption_->setFocus();
     LevelClicked();
   }
-  timer1_->start();
+  focusTimer_->start();
 }
 
 void Options::Run(PuzzleOptions& options) {
@@ -79,8 +84,8 @@ void Options::Run(PuzzleOptions& options) {
 }
 
 void Options::LevelClicked() {
-  check1_->setEnabled(true);
-  command1_->setFocus();
+  symmetricalBox_->setEnabled(true);
+  okButton_->setFocus();
 }
 
 void Options::setPrintEmptyGrid(std::function<void()> printEmptyGrid) {
@@ -91,28 +96,28 @@ void Options::PrintEmptyGrid() {
   if (printEmptyGrid_) printEmptyGrid_();
 }
 
-void Options::BlankGridClicked() { check1_->setEnabled(false); }
+void Options::BlankGridClicked() { symmetricalBox_->setEnabled(false); }
 
-void Options::Timer1Fired() {
-  timer1_->stop();
-  command1_->setFocus();
+void Options::FocusTimerFired() {
+  focusTimer_->stop();
+  okButton_->setFocus();
 }
 
 void Options::OkClicked() {
   if (options_) {
-    if (option1_->isChecked()) {
+    if (easyOption_->isChecked()) {
       options_->level = Level::kEasy;
       options_->blankGrid = false;
-    } else if (option2_->isChecked()) {
+    } else if (moderateOption_->isChecked()) {
       options_->level = Level::kModerate;
       options_->blankGrid = false;
-    } else if (option3_->isChecked()) {
+    } else if (difficultOption_->isChecked()) {
       options_->level = Level::kDifficult;
       options_->blankGrid = false;
     } else {
       options_->blankGrid = true;  // " Blank grid" (or nothing): level kept
     }
-    options_->symmetrical = check1_->isChecked();  // read even when disabled
+    options_->symmetrical = symmetricalBox_->isChecked();  // read even when disabled
   }
   done(QDialog::Accepted);
 }
@@ -128,12 +133,10 @@ void Options::reject() {
   CancelClicked();
 }
 
-bool Options::eventFilter(QObject* watched, QEvent* event) {
+bool Options::WindowEvent(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
-  if (TypedCharCode(key) == kCodeCtrlP && option4_->isChecked()) {
+  if (TypedCharCode(key) == kCodeCtrlP && blankGridOption_->isChecked()) {
     PrintEmptyGrid();
     return true;
   }

@@ -9,6 +9,7 @@
 #include "making/makers.h"
 #include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 
 class QCheckBox;
 class QPushButton;
@@ -16,6 +17,9 @@ class QRadioButton;
 class QTimer;
 
 namespace gridwright {
+
+// The dialog's controls.
+WindowLayout OptionsLayout();
 
 class Options : public FramedDialog {
   Q_OBJECT
@@ -27,13 +31,13 @@ class Options : public FramedDialog {
   // with the choice written into `options`.
   void Run(PuzzleOptions& options);
   // The steps of Run before the dialog is shown: bind `options`, make the
-  // first opening select " Easy", start Timer1. Run then calls exec().
+  // first opening select " Easy", start the focus timer. Run then calls exec().
   void Prepare(PuzzleOptions& options);
 
   // Handlers.
   void LevelClicked();      // " Easy", " Moderate", " Difficult"
   void BlankGridClicked();  // " Blank grid"
-  void Timer1Fired();
+  void FocusTimerFired();
   void OkClicked();
   void CancelClicked();
   // Ctrl+P while " Blank grid" is selected: runs what setPrintEmptyGrid
@@ -41,31 +45,33 @@ class Options : public FramedDialog {
   void PrintEmptyGrid();
   void setPrintEmptyGrid(std::function<void()> printEmptyGrid);
 
-  QRadioButton* blankGridOption() const { return option4_; }
-  QRadioButton* easyOption() const { return option1_; }
-  QRadioButton* moderateOption() const { return option2_; }
-  QRadioButton* difficultOption() const { return option3_; }
-  QCheckBox* symmetricalBox() const { return check1_; }
-  QPushButton* okButton() const { return command1_; }
-  QPushButton* cancelButton() const { return command2_; }
-  QTimer* timer1() const { return timer1_; }
+  QRadioButton* blankGridOption() const { return blankGridOption_; }
+  QRadioButton* easyOption() const { return easyOption_; }
+  QRadioButton* moderateOption() const { return moderateOption_; }
+  QRadioButton* difficultOption() const { return difficultOption_; }
+  QCheckBox* symmetricalBox() const { return symmetricalBox_; }
+  QPushButton* okButton() const { return okButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  QTimer* focusTimer() const { return focusTimer_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;
 
  private:
+  // Ctrl+P, before the focused control sees it (WindowEventTap).
+  bool WindowEvent(QEvent* event);
+
   PuzzleOptions* options_ = nullptr;
   bool opened_ = false;
   std::function<void()> printEmptyGrid_;
-  QRadioButton* option1_;
-  QRadioButton* option2_;
-  QRadioButton* option3_;
-  QRadioButton* option4_;
-  QCheckBox* check1_;
-  QPushButton* command1_;
-  QPushButton* command2_;
-  QTimer* timer1_;
+  QRadioButton* easyOption_;
+  QRadioButton* moderateOption_;
+  QRadioButton* difficultOption_;
+  QRadioButton* blankGridOption_;
+  QCheckBox* symmetricalBox_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QTimer* focusTimer_;
 };
 
 }  // namespace gridwright

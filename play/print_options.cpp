@@ -4,44 +4,48 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
 
 namespace gridwright {
 
+WindowLayout PrintOptionsLayout() {
+  using K = ControlKind;
+  return {"PrintOptions",
+          {3240, 2175},
+          {
+              {"Check1", K::kCheckBox, nullptr, 360, 360, 1815, 375, " Print Puzzle", kComicFont},
+              {"Check2", K::kCheckBox, nullptr, 360, 960, 2055, 375, " Print Solution", kComicFont},
+              {"Command1", K::kButton, nullptr, 240, 1560, 1215, 495, "OK", kVerdanaFont},
+              {"Command2", K::kButton, nullptr, 1920, 1560, 1215, 495, "Cancel", kVerdanaFont},
+          },
+          {}};
+}
+
 PrintOptions::PrintOptions(QWidget* owner, TimerIntervals intervals)
-    : FramedDialog(owner, QStringLiteral("PrintOptions"), QSize(Twips(3240), Twips(2175))) {
-  QWidget* area = client();
-  check1_ =
-      look::MakeChoice<QCheckBox>(area, QStringLiteral("Check1"), QStringLiteral(" Print Puzzle"),
-                                  TwipsRect(360, 360, 1815, 375));
-  check1_->setChecked(true);
-  check2_ =
-      look::MakeChoice<QCheckBox>(area, QStringLiteral("Check2"), QStringLiteral(" Print Solution"),
-                                  TwipsRect(360, 960, 2055, 375));
-  const QFont buttonFont = look::Font(QStringLiteral("Verdana"), 9.75);
-  command1_ = look::MakeButton(area, QStringLiteral("Command1"), QStringLiteral("OK"),
-                               TwipsRect(240, 1560, 1215, 495), buttonFont);
-  command2_ = look::MakeButton(area, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                               TwipsRect(1920, 1560, 1215, 495), buttonFont);
+    : FramedDialog(owner, QStringLiteral("PrintOptions"), TwipsSize(PrintOptionsLayout().twips)) {
+  const BuiltControls built = BuildControls(client(), PrintOptionsLayout());
+  puzzleBox_ = built.get<QCheckBox>("Check1");
+  puzzleBox_->setChecked(true);
+  solutionBox_ = built.get<QCheckBox>("Check2");
+  okButton_ = built.get<QPushButton>("Command1");
+  cancelButton_ = built.get<QPushButton>("Command2");
 
-  setEnterButton(command1_);
+  setEnterButton(okButton_);
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(intervals.focusMs);
+  focusTimer_ = MakeHandlerTimer(this, "Timer1", intervals.focusMs, &PrintOptions::FocusTimerFired);
 
-  connect(command1_, &QPushButton::clicked, this, &PrintOptions::OkClicked);
-  connect(command2_, &QPushButton::clicked, this, &PrintOptions::CancelClicked);
-  connect(timer1_, &QTimer::timeout, this, &PrintOptions::Timer1Fired);
+  connect(okButton_, &QPushButton::clicked, this, &PrintOptions::OkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &PrintOptions::CancelClicked);
 }
 
 void PrintOptions::Prepare() {
-  check1_->setChecked(true);
-  check1_->setEnabled(true);
-  check2_->setChecked(false);
-  check2_->setEnabled(true);
-  timer1_->start();
+  puzzleBox_->setChecked(true);
+  puzzleBox_->setEnabled(true);
+  solutionBox_->setChecked(false);
+  solutionBox_->setEnabled(true);
+  focusTimer_->start();
 }
 
 PrintChoice PrintOptions::Run() {
@@ -50,23 +54,23 @@ PrintChoice PrintOptions::Run() {
   return printChoice_;
 }
 
-void PrintOptions::Timer1Fired() {
-  timer1_->stop();
+void PrintOptions::FocusTimerFired() {
+  focusTimer_->stop();
   printChoice_ = 0;
-  command1_->setFocus();
+  okButton_->setFocus();
 }
 
 void PrintOptions::OkClicked() {
   // The timer may not have fired yet when OK comes very quickly; the choice
   // is always made from the ticks alone.
-  timer1_->stop();
-  printChoice_ =
-      static_cast<PrintChoice>((check1_->isChecked() ? 1 : 0) + (check2_->isChecked() ? 2 : 0));
+  focusTimer_->stop();
+  printChoice_ = static_cast<PrintChoice>((puzzleBox_->isChecked() ? kPrintPuzzle : 0) |
+                                          (solutionBox_->isChecked() ? kPrintSolution : 0));
   done(QDialog::Accepted);
 }
 
 void PrintOptions::CancelClicked() {
-  timer1_->stop();
+  focusTimer_->stop();
   printChoice_ = 0;
   done(QDialog::Rejected);
 }

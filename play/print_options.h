@@ -6,13 +6,17 @@
 
 #include "play/framed_dialog.h"
 #include "play/timer_intervals.h"
-#include "print/printer_session.h"
+#include "play/window_layout.h"
+#include "print/print_choice.h"
 
 class QCheckBox;
 class QPushButton;
 class QTimer;
 
 namespace gridwright {
+
+// The dialog's controls.
+WindowLayout PrintOptionsLayout();
 
 class PrintOptions : public FramedDialog {
   Q_OBJECT
@@ -21,31 +25,31 @@ class PrintOptions : public FramedDialog {
   explicit PrintOptions(QWidget* owner, TimerIntervals intervals = {});
 
   // Ticks " Print Puzzle", unticks " Print Solution", enables both and arms
-  // Timer1; Run then shows the dialog modally and returns the choice.
+  // the focus timer; Run then shows the dialog modally and returns the choice.
   void Prepare();
   PrintChoice Run();
 
-  void Timer1Fired();  // resets the choice and puts the focus on OK
+  void FocusTimerFired();  // resets the choice and puts the focus on OK
   void OkClicked();
   void CancelClicked();
 
   PrintChoice printChoice() const { return printChoice_; }
-  QCheckBox* puzzleBox() const { return check1_; }
-  QCheckBox* solutionBox() const { return check2_; }
-  QPushButton* okButton() const { return command1_; }
-  QPushButton* cancelButton() const { return command2_; }
-  QTimer* timer1() const { return timer1_; }
+  QCheckBox* puzzleBox() const { return puzzleBox_; }
+  QCheckBox* solutionBox() const { return solutionBox_; }
+  QPushButton* okButton() const { return okButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  QTimer* focusTimer() const { return focusTimer_; }
 
  protected:
   void reject() override;
 
  private:
   PrintChoice printChoice_ = 0;
-  QCheckBox* check1_;
-  QCheckBox* check2_;
-  QPushButton* command1_;
-  QPushButton* command2_;
-  QTimer* timer1_;
+  QCheckBox* puzzleBox_;
+  QCheckBox* solutionBox_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QTimer* focusTimer_;
 };
 
 }  // namespace gridwright

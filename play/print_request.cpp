@@ -4,22 +4,12 @@
 // its solution on the clipboard. A failure after the user confirmed a print
 // dialog comes back as one sentence, shown in the message dialog.
 #include <QGuiApplication>
-#include <QLabel>
 
 #include "play/sudoku3.h"
 #include "print/board_picture.h"
 #include "print/printer_session.h"
 
 namespace gridwright {
-
-std::array<QString, 81> Sudoku3::PuzzleCellTexts() const {
-  std::array<QString, 81> texts;
-  for (CellIndex i = 0; i < 81; ++i) {
-    // isHidden, not isVisible: the window itself may be hidden.
-    if (!box_[i]->isHidden()) texts[i] = box_[i]->text();
-  }
-  return texts;
-}
 
 void Sudoku3::setPrinterSession(std::unique_ptr<PrinterSession> session) {
   printer_ = std::move(session);
@@ -29,7 +19,7 @@ void Sudoku3::PrintRequest() {
   const PrintChoice choice = dialogs_->runPrintOptions();
   if (ending_ || choice <= 0) return;  // ending: the window closed meanwhile
   const PrintOutcome outcome =
-      printer_->PrintBoard(this, choice, PuzzleCellTexts(), SolutionCellTexts(state_.grid));
+      printer_->PrintBoard(this, choice, board_.PuzzleCellTexts(), SolutionCellTexts(state_.grid));
   if (!outcome.failure.isEmpty()) dialogs_->showMessage(outcome.failure);
 }
 
@@ -39,7 +29,7 @@ void Sudoku3::PrintBlankGrid(QWidget* dialog) {
 }
 
 void Sudoku3::CopyPuzzlePicture() {
-  CopyBoardPicture(*QGuiApplication::clipboard(), PuzzleCellTexts());
+  CopyBoardPicture(*QGuiApplication::clipboard(), board_.PuzzleCellTexts());
 }
 
 void Sudoku3::CopySolutionPicture() {

@@ -4,10 +4,8 @@
 // as a given.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 
 #include "making/puzzle_record.h"
-#include "play/board_values.h"
 #include "play/sudoku3.h"
 
 namespace gridwright {
@@ -16,17 +14,14 @@ void Sudoku3::PuzzleRecordExport() {
   // Kept until the next recount, whatever the check finds.
   state_.filledCount = kCellCount;
   CheckGridRules();
-  if (ending_ || !play_.entriesCorrect) return;
+  if (ending_ || !board_.play().entriesCorrect) return;
 
+  const EntryRecord entries = board_.RecordOfEntries();
   PuzzleRecord record;
-  std::int16_t givenCount = 0;
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    record.grid[i] = EntryValue(text1_[i]->text());
-    record.givens[i] = play_.entryInk[i] == EntryInk::kRed;
-    if (record.givens[i]) ++givenCount;
-  }
+  record.grid = entries.grid;
+  record.givens = entries.givens;
   givens_ = record.givens;
-  play_.givenCount = givenCount;
+  board_.play().givenCount = entries.givenCount;
 
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();

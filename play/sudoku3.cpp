@@ -1,6 +1,5 @@
 #include "play/sudoku3.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,32 +15,50 @@
 
 #include "play/entry_keys.h"
 #include "play/focus_marks.h"
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/sound_cue_player.h"
 #include "play/twips.h"
 #include "play/widget_dialog_host.h"
+#include "play/window_event_tap.h"
+#include "play/window_layout.h"
 #include "print/printer_session.h"
 
 namespace gridwright {
 
 namespace {
 
-constexpr qreal kCellPoints = 14.25;      // design size of the cell font
-constexpr qreal kClearedCellPoints = 14;  // ClearBoard and "L"
-constexpr qreal kMarkedGivenPoints = 18;  // "K"
-
 QString CellName(const char* kind, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index);
 }
 
-QTimer* MakeTimer(QObject* parent, const QString& name, int interval) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setInterval(interval);
-  return timer;
-}
-
 }  // namespace
+
+WindowLayout MainWindowLayout() {
+  using K = ControlKind;
+  return {"Sudoku3",
+          {6045, 5835},
+          {
+              {"Command1", K::kButton, nullptr, 75, 4800, 1575, 495, "Make Puzzle", kComicFont},
+              {"Command2", K::kButton, nullptr, 1755, 4800, 1335, 495, "Check", kComicFont},
+              {"Command4", K::kButton, nullptr, 3195, 4800, 1335, 495, "Hint", kComicFont},
+              {"Command3", K::kButton, nullptr, 4635, 4800, 1335, 495, "Print", kComicFont},
+              // Blank-grid entry: in place of the button row.
+              {"Picture1", K::kPanel, nullptr, 240, 4740, 5505, 615, {}, {}},
+              {"Command6", K::kButton, "Picture1", 180, 45, 1215, 495, "Cancel", kComicFont},
+              {"Label1", K::kLabel, "Picture1", 1440, 120, 2625, 375, "Enter fixed numbers.",
+               kComicFont},
+              {"Command5", K::kButton, "Picture1", 4080, 45, 1215, 495, "Finished", kComicFont},
+              // While a puzzle is made: over the middle of the board.
+              {"WaitBox", K::kPanel, nullptr, 1680, 1440, 2730, 1575, {}, {}},
+              {"Label4", K::kLabel, "WaitBox", 0, 240, 2700, 375, "Making up puzzle", kComicFont},
+              {"Label5", K::kLabel, "WaitBox", 180, 720, 2340, 615, "Please wait.", kComicFont},
+          },
+          {{"Picture1", "Command1"},
+           {"Picture1", "Command2"},
+           {"Picture1", "Command4"},
+           {"Picture1", "Command3"}}};
+}
 
 std::pair<QString, QString> WaitPanelTexts(bool symmetrical, std::optional<Level> level) {
   const QString making = QStringLiteral("Making up puzzle.");
@@ -68,7 +85,7 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   setWindowTitle(QStringLiteral("Gridwright"));
   setWindowIcon(look::ProgramIcon());
   setFont(look::Font(QStringLiteral("Times New Roman"), 14.25));
-  resize(Twips(6045), Twips(5835));
+  resize(TwipsSize(MainWindowLayout().twips));
   if (!dialogs_) {
     auto host = std::make_unique<WidgetDialogHost>(this, intervals_);
     host->setPrintEmptyGrid([this](QWidget* dialog) { PrintBlankGrid(dialog); });
@@ -79,31 +96,32 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
   // The audio output opens once the window is up, not during start-up.
   QTimer::singleShot(0, cues_, &SoundCuePlayer::Prepare);
   state_.blankCellLabel = [this](CellIndex c) { BlankCellLabel(c); };
-  play_.entryPoints.fill(kCellPoints);
 
   BuildBoard();
   BuildButtonsAndPanels();
   SetTabOrder();
 
-  timerMakePuzzle_ = MakeTimer(this, QStringLiteral("TimerMakePuzzle"), intervals_.makePuzzleMs);
-  timerCheck_ = MakeTimer(this, QStringLiteral("TimerCheck"), intervals_.checkMs);
-  timerHint_ = MakeTimer(this, QStringLiteral("TimerHint"), intervals_.hintMs);
-  connect(timerMakePuzzle_, &QTimer::timeout, this, &Sudoku3::TimerMakePuzzleFired);
-  connect(timerCheck_, &QTimer::timeout, this, &Sudoku3::TimerCheckFired);
-  connect(timerHint_, &QTimer::timeout, this, &Sudoku3::TimerHintFired);
+  makePuzzleTimer_ = MakeHandlerTimer(this, "TimerMakePuzzle", intervals_.makePuzzleMs,
+                                      &Sudoku3::TimerMakePuzzleFired);
+  checkTimer_ = MakeHandlerTimer(this, "TimerCheck", intervals_.checkMs, &Sudoku3::TimerCheckFired);
+  hintTimer_ = MakeHandlerTimer(this, "TimerHint", intervals_.hintMs, &Sudoku3::TimerHintFired);
 
   // Opening the window: every entry box blue and disabled, so that no cell
   // can take the focus until a puzzle is on the board.
   for (CellIndex i = 0; i < kCellCount; ++i) {
-    SetEntryInk(i, EntryInk::kBlue);
-    text1_[i]->setEnabled(false);
+    look::SetTextColour(entryBoxes_[i], QColor(look::kBlue));
+    entryBoxes_[i]->setEnabled(board_.cell(i).entryEnabled);
   }
+  board_.setObserver([this](CellIndex i, const BoardCell& before, const BoardCell& after) {
+    CellChanged(i, before, after);
+  });
 
   new FocusMarks(this);
   look::CentreOnScreen(this);
 
   // The window sees every typed character before the focused control.
-  qApp->installEventFilter(this);
+  new WindowEventTap(
+      this, [this](QObject* watched, QEvent* event) { return WindowEvent(watched, event); });
 }
 
 Sudoku3::~Sudoku3() = default;
@@ -121,11 +139,11 @@ void Sudoku3::BuildBoard() {
     look::SetSunkenBorder(frame);
     look::SetSystemWindowBackground(frame);
     frame->setFocusPolicy(Qt::TabFocus);  // panels take the focus, cells do not get it then
-    frames_[f] = frame;
+    boxPanels_[f] = frame;
   }
   for (CellIndex i = 0; i < kCellCount; ++i) {
     const int row = i / 9, column = i % 9;
-    QFrame* frame = frames_[BoxOf(i)];
+    QFrame* frame = boxPanels_[BoxOf(i)];
     const QRect place =
         look::InPanel(frame, TwipsRect(600 * (column % 3), 480 * (row % 3), 615, 495));
 
@@ -136,7 +154,7 @@ void Sudoku3::BuildBoard() {
     label->setAlignment(Qt::AlignCenter);
     look::SetSunkenBorder(label);
     look::SetSystemWindowBackground(label);
-    box_[i] = label;
+    cellLabels_[i] = label;
 
     auto* entry = new QLineEdit(frame);
     entry->setObjectName(CellName("Text1", i));
@@ -153,111 +171,103 @@ void Sudoku3::BuildBoard() {
     entry->setContextMenuPolicy(Qt::NoContextMenu);
     entry->setAcceptDrops(false);
     entry->setAttribute(Qt::WA_InputMethodEnabled, false);
-    text1_[i] = entry;
+    entryBoxes_[i] = entry;
     connect(entry, &QLineEdit::textChanged, this, [this, i] { EntryChanged(i); });
   }
 }
 
 void Sudoku3::BuildButtonsAndPanels() {
-  const QFont comic = look::Font(QStringLiteral("Comic Sans MS"), 12);
-  command1_ = look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Make Puzzle"),
-                               TwipsRect(75, 4800, 1575, 495), comic);
-  command2_ = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Check"),
-                               TwipsRect(1755, 4800, 1335, 495), comic);
-  command4_ = look::MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Hint"),
-                               TwipsRect(3195, 4800, 1335, 495), comic);
-  command3_ = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Print"),
-                               TwipsRect(4635, 4800, 1335, 495), comic);
-  command2_->setEnabled(false);
-  command3_->setEnabled(false);
-  command4_->setEnabled(false);
+  const BuiltControls built = BuildControls(this, MainWindowLayout());
+  makePuzzleButton_ = built.get<QPushButton>("Command1");
+  checkButton_ = built.get<QPushButton>("Command2");
+  hintButton_ = built.get<QPushButton>("Command4");
+  printButton_ = built.get<QPushButton>("Command3");
+  checkButton_->setEnabled(false);
+  printButton_->setEnabled(false);
+  hintButton_->setEnabled(false);
 
-  picture1_ = new QFrame(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(TwipsRect(240, 4740, 5505, 615));
-  look::SetSunkenBorder(picture1_);
-  look::SetSystemWindowBackground(picture1_);
-  picture1_->setFocusPolicy(Qt::TabFocus);
-  command6_ = look::MakeButton(picture1_, QStringLiteral("Command6"), QStringLiteral("Cancel"),
-                               look::InPanel(picture1_, TwipsRect(180, 45, 1215, 495)), comic);
-  label1_ =
-      look::MakeLabel(picture1_, QStringLiteral("Label1"), QStringLiteral("Enter fixed numbers."),
-                      look::InPanel(picture1_, TwipsRect(1440, 120, 2625, 375)), comic);
-  look::SetSystemWindowBackground(label1_);
-  command5_ = look::MakeButton(picture1_, QStringLiteral("Command5"), QStringLiteral("Finished"),
-                               look::InPanel(picture1_, TwipsRect(4080, 45, 1215, 495)), comic);
-  picture1_->hide();
+  blankEntryPanel_ = built.get<QFrame>("Picture1");
+  look::SetSystemWindowBackground(blankEntryPanel_);
+  blankEntryPanel_->setFocusPolicy(Qt::TabFocus);
+  cancelButton_ = built.get<QPushButton>("Command6");
+  blankEntryCaption_ = built.get<QLabel>("Label1");
+  look::SetSystemWindowBackground(blankEntryCaption_);
+  finishedButton_ = built.get<QPushButton>("Command5");
+  blankEntryPanel_->hide();
 
-  waitBox_ = new QFrame(this);
-  waitBox_->setObjectName(QStringLiteral("WaitBox"));
-  waitBox_->setGeometry(TwipsRect(1680, 1440, 2730, 1575));
-  look::SetSunkenBorder(waitBox_);
+  waitBox_ = built.get<QFrame>("WaitBox");
   waitBox_->setAutoFillBackground(true);
   waitBox_->setCursor(Qt::WaitCursor);
-  label4_ = look::MakeLabel(waitBox_, QStringLiteral("Label4"), QStringLiteral("Making up puzzle"),
-                            look::InPanel(waitBox_, TwipsRect(0, 240, 2700, 375)), comic);
-  label5_ = look::MakeLabel(waitBox_, QStringLiteral("Label5"), QStringLiteral("Please wait."),
-                            look::InPanel(waitBox_, TwipsRect(180, 720, 2340, 615)), comic);
-  label5_->setWordWrap(true);
-  for (QLabel* line : {label4_, label5_}) line->setForegroundRole(QPalette::WindowText);
+  waitUpperLine_ = built.get<QLabel>("Label4");
+  waitLowerLine_ = built.get<QLabel>("Label5");
+  waitLowerLine_->setWordWrap(true);
+  for (QLabel* line : {waitUpperLine_, waitLowerLine_})
+    line->setForegroundRole(QPalette::WindowText);
   waitBox_->hide();
 
-  for (QPushButton* button : {command1_, command2_, command3_, command4_, command5_, command6_})
+  for (QPushButton* button :
+       {makePuzzleButton_, checkButton_, printButton_, hintButton_, finishedButton_, cancelButton_})
     button->setAutoDefault(true);  // Enter presses the focused button
-  connect(command1_, &QPushButton::clicked, this, &Sudoku3::MakePuzzleClicked);
-  connect(command2_, &QPushButton::clicked, this, &Sudoku3::CheckClicked);
-  connect(command3_, &QPushButton::clicked, this, &Sudoku3::PrintClicked);
-  connect(command4_, &QPushButton::clicked, this, &Sudoku3::HintClicked);
-  connect(command5_, &QPushButton::clicked, this, &Sudoku3::FinishedClicked);
-  connect(command6_, &QPushButton::clicked, this, &Sudoku3::CancelClicked);
+  connect(makePuzzleButton_, &QPushButton::clicked, this, &Sudoku3::MakePuzzleClicked);
+  connect(checkButton_, &QPushButton::clicked, this, &Sudoku3::CheckClicked);
+  connect(printButton_, &QPushButton::clicked, this, &Sudoku3::PrintClicked);
+  connect(hintButton_, &QPushButton::clicked, this, &Sudoku3::HintClicked);
+  connect(finishedButton_, &QPushButton::clicked, this, &Sudoku3::FinishedClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &Sudoku3::CancelClicked);
 }
 
 void Sudoku3::SetTabOrder() {
   // Panels, "Make Puzzle", the cells panel by panel (panels 0 and 1 in
   // reverse reading order), "Check", "Print", "Hint", the blank-grid panel,
   // "Finished", "Cancel".
-  std::vector<QWidget*> order(frames_.begin(), frames_.end());
-  order.push_back(command1_);
+  std::vector<QWidget*> order(boxPanels_.begin(), boxPanels_.end());
+  order.push_back(makePuzzleButton_);
   for (int f = 0; f < 9; ++f) {
     std::vector<CellIndex> cells(BoxCells(f).begin(), BoxCells(f).end());
     if (f < 2) std::reverse(cells.begin(), cells.end());
-    for (CellIndex i : cells) order.push_back(text1_[i]);
+    for (CellIndex i : cells) order.push_back(entryBoxes_[i]);
   }
-  for (QWidget* w : {static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_),
-                     static_cast<QWidget*>(command4_), static_cast<QWidget*>(picture1_),
-                     static_cast<QWidget*>(command5_), static_cast<QWidget*>(command6_)})
+  for (QWidget* w : {static_cast<QWidget*>(checkButton_), static_cast<QWidget*>(printButton_),
+                     static_cast<QWidget*>(hintButton_), static_cast<QWidget*>(blankEntryPanel_),
+                     static_cast<QWidget*>(finishedButton_), static_cast<QWidget*>(cancelButton_)})
     order.push_back(w);
   for (size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 CellIndex Sudoku3::CellOfEntryBox(const QObject* widget) const {
   for (CellIndex i = 0; i < kCellCount; ++i)
-    if (text1_[i] == widget) return i;
+    if (entryBoxes_[i] == widget) return i;
   return -1;
 }
 
 // ---------------------------------------------------------------- cell faces
 
-void Sudoku3::SetEntryInk(CellIndex i, EntryInk ink) {
-  play_.entryInk[i] = ink;
-  look::SetTextColour(text1_[i], QColor(ink == EntryInk::kRed ? look::kRed : look::kBlue));
-}
-
-void Sudoku3::SetEntryPoints(CellIndex i, qreal points) {
-  play_.entryPoints[i] = points;
-  QFont font = text1_[i]->font();
-  font.setPointSizeF(points);
-  text1_[i]->setFont(font);
-}
-
-void Sudoku3::SetLabelInk(CellIndex i, LabelInk ink) {
-  play_.labelInk[i] = ink;
-  look::SetTextColour(box_[i], QColor(ink == LabelInk::kGreen ? look::kGreen : look::kBlack));
+void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after) {
+  QLineEdit* entry = entryBoxes_[i];
+  QLabel* label = cellLabels_[i];
+  if (after.entryInk != before.entryInk)
+    look::SetTextColour(entry, QColor(after.entryInk == EntryInk::kRed ? look::kRed : look::kBlue));
+  if (after.entryPoints != before.entryPoints) {
+    QFont font = entry->font();
+    font.setPointSizeF(after.entryPoints);
+    entry->setFont(font);
+  }
+  if (after.labelInk != before.labelInk) {
+    look::SetTextColour(label,
+                        QColor(after.labelInk == LabelInk::kGreen ? look::kGreen : look::kBlack));
+  }
+  if (after.labelText != before.labelText) label->setText(after.labelText);
+  if (after.labelShown != before.labelShown) label->setVisible(after.labelShown);
+  if (after.entryShown != before.entryShown) entry->setVisible(after.entryShown);
+  if (after.entryEnabled != before.entryEnabled) entry->setEnabled(after.entryEnabled);
+  // A program-made text change runs the change handling, as typing does;
+  // a change that came from the box itself is already there.
+  if (entry->text() != after.entryText) entry->setText(after.entryText);
 }
 
 // ---------------------------------------------------------------- keyboard
 
-bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
+bool Sudoku3::WindowEvent(QObject* watched, QEvent* event) {
   // The middle button pastes the X selection into a line edit: characters
   // reach an entry box only through the filter below.
   if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
@@ -266,8 +276,6 @@ bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
   const int code = TypedCharCode(key);
 
@@ -300,150 +308,103 @@ bool Sudoku3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Sudoku3::CharacterTyped(CellIndex i, int code) {
-  const FilterOutcome outcome = FilterCharacter(code, play_.blankEntryMode);
-  switch (outcome.effect) {
-    case EntryEffect::kNone:
-      break;
-    case EntryEffect::kClearText:
-      text1_[i]->setText(QString());
-      break;
-    case EntryEffect::kMarkGiven:
-      SetEntryInk(i, EntryInk::kRed);
-      SetEntryPoints(i, kMarkedGivenPoints);
-      break;
-    case EntryEffect::kUnmarkGiven:
-      SetEntryInk(i, EntryInk::kBlue);
-      SetEntryPoints(i, kClearedCellPoints);
-      break;
-    case EntryEffect::kInkBlue:
-      SetEntryInk(i, EntryInk::kBlue);
-      break;
-  }
+  const FilterOutcome outcome = FilterCharacter(code, board_.play().blankEntryMode);
+  board_.ApplyEntryEffect(i, outcome.effect);
   return outcome.passOn;
 }
 
 void Sudoku3::MoveFocus(CellIndex i, int qtKey) {
   const auto target =
-      MoveFocusTarget(i, ArrowStep(qtKey), [this](CellIndex t) { return !text1_[t]->isHidden(); });
-  if (target) text1_[*target]->setFocus();
+      MoveFocusTarget(i, ArrowStep(qtKey), [this](CellIndex t) { return board_.EntryOpen(t); });
+  if (target) entryBoxes_[*target]->setFocus();
 }
 
-void Sudoku3::EntryChanged(CellIndex) {
-  timerCheck_->start();
-  timerHint_->stop();
+void Sudoku3::EntryChanged(CellIndex i) {
+  board_.SetEntryText(i, entryBoxes_[i]->text());
+  checkTimer_->start();
+  hintTimer_->stop();
   // While Hint is unavailable every change restarts its minute.
-  if (!command4_->isEnabled()) timerHint_->start();
+  if (!hintButton_->isEnabled()) hintTimer_->start();
 }
 
 // ---------------------------------------------------------------- making
 
 void Sudoku3::MakePuzzleClicked() {
   options_.cancelled = false;
-  timerHint_->stop();
+  hintTimer_->stop();
   dialogs_->runOptions(options_);
   if (ending_) return;  // the window was closed while the dialog was up
-  timerCheck_->stop();
+  checkTimer_->stop();
   if (options_.cancelled) {
     FinishBlankEntry();
     return;
   }
-  command4_->setEnabled(false);
-  command3_->setEnabled(false);
-  play_.autoCheckDone = false;
-  command1_->setEnabled(false);
+  hintButton_->setEnabled(false);
+  printButton_->setEnabled(false);
+  board_.play().autoCheckDone = false;
+  makePuzzleButton_->setEnabled(false);
   ClearBoard();
   if (options_.blankGrid) {
     BeginBlankEntry();
   } else {
-    play_.blankEntryMode = false;
+    board_.play().blankEntryMode = false;
     setCursor(Qt::WaitCursor);
     options_.cancelled = false;
     const auto [upper, lower] = WaitPanelTexts(options_.symmetrical, options_.level);
-    label4_->setText(upper);
-    label5_->setText(lower);
+    waitUpperLine_->setText(upper);
+    waitLowerLine_->setText(lower);
     waitBox_->show();
-    timerMakePuzzle_->start();
+    makePuzzleTimer_->start();
   }
-  play_.entriesCorrect = false;
-  command2_->setEnabled(false);
+  board_.play().entriesCorrect = false;
+  checkButton_->setEnabled(false);
 }
 
 void Sudoku3::TimerMakePuzzleFired() {
-  timerMakePuzzle_->stop();
+  makePuzzleTimer_->stop();
   givens_ = MakePuzzle(options_, state_, random_);
   setCursor(Qt::ArrowCursor);
   waitBox_->hide();
-  frames_[0]->setFocus();
+  boxPanels_[0]->setFocus();
   ShowPuzzle();
-  command4_->setEnabled(false);
-  timerHint_->start();
+  hintButton_->setEnabled(false);
+  hintTimer_->start();
   setCursor(Qt::ArrowCursor);
 }
 
-void Sudoku3::ClearBoard() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    box_[i]->setText(QString());
-    SetEntryInk(i, EntryInk::kBlue);
-    SetEntryPoints(i, kClearedCellPoints);
-    text1_[i]->setText(QString());  // a box that held text fires its change
-  }
-}
+void Sudoku3::ClearBoard() { board_.Clear(); }
 
 void Sudoku3::ShowPuzzle() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    if (givens_[i]) {
-      SetLabelInk(i, LabelInk::kBlack);
-      box_[i]->setText(QString::number(state_.grid[i]));
-      box_[i]->show();
-      text1_[i]->hide();
-    } else {
-      box_[i]->hide();
-      text1_[i]->show();
-      text1_[i]->setEnabled(true);
-    }
-  }
-  command1_->setEnabled(true);
-  command3_->setEnabled(true);
-  timerHint_->start();
+  board_.ShowPuzzle(state_.grid, givens_);
+  makePuzzleButton_->setEnabled(true);
+  printButton_->setEnabled(true);
+  hintTimer_->start();
 }
 
-void Sudoku3::BlankCellLabel(CellIndex c) { box_[c]->setText(QString()); }
+void Sudoku3::BlankCellLabel(CellIndex c) { board_.SetLabelText(c, QString()); }
 
 // ---------------------------------------------------------------- recount, hint timer
 
 void Sudoku3::TimerCheckFired() {
-  timerCheck_->stop();
+  checkTimer_->stop();
   CountFilledCells();
-  const int filled = state_.filledCount;
-  if (filled == kCellCount || filled > play_.givenCount || filled > play_.typedGivenCount) {
-    command2_->setEnabled(true);
-    // The first full board gets the automatic check, but not while givens
-    // are being typed: Grid then holds no solution of this board, and red
-    // marks would turn into givens for the export.
-    if (filled == kCellCount && !play_.autoCheckDone && !play_.blankEntryMode) {
-      CheckEntries();
-      play_.autoCheckDone = true;
-    }
-  } else {
-    command2_->setEnabled(false);
+  const RecountDecision decision = board_.Recount(state_.filledCount);
+  checkButton_->setEnabled(decision.enableCheck);
+  if (decision.autoCheck) {
+    CheckEntries();
+    board_.play().autoCheckDone = true;
   }
 }
 
-void Sudoku3::CountFilledCells() {
-  int filled = 0;
-  for (CellIndex i = 0; i < kCellCount; ++i)
-    if (!text1_[i]->text().isEmpty() || !box_[i]->text().isEmpty()) ++filled;
-  state_.filledCount = filled;
-}
-
+void Sudoku3::CountFilledCells() { state_.filledCount = board_.CountFilled(); }
 void Sudoku3::TimerHintFired() {
-  timerHint_->stop();
+  hintTimer_->stop();
   PlaySoundCue(QStringLiteral("ding"));
-  command4_->setEnabled(true);
+  hintButton_->setEnabled(true);
 }
 
 void Sudoku3::CheckClicked() {
-  command2_->setEnabled(false);
+  checkButton_->setEnabled(false);
   CheckEntries();
 }
 
@@ -455,35 +416,25 @@ void Sudoku3::CancelClicked() { CancelBlankEntry(); }
 // ---------------------------------------------------------------- blank-grid entry
 
 void Sudoku3::BeginBlankEntry() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    box_[i]->hide();
-    text1_[i]->show();
-    text1_[i]->setEnabled(true);
-  }
-  picture1_->show();
-  play_.blankEntryMode = true;
-  command1_->hide();
-  command2_->hide();
-  command3_->hide();
-  command4_->setEnabled(false);
-  command4_->hide();
-  text1_[0]->setFocus();
+  board_.OpenEveryEntry();
+  blankEntryPanel_->show();
+  board_.play().blankEntryMode = true;
+  makePuzzleButton_->hide();
+  checkButton_->hide();
+  printButton_->hide();
+  hintButton_->setEnabled(false);
+  hintButton_->hide();
+  entryBoxes_[0]->setFocus();
 }
 
 void Sudoku3::CancelBlankEntry() {
-  for (CellIndex i = 0; i < kCellCount; ++i) {
-    SetLabelInk(i, LabelInk::kBlack);
-    box_[i]->setText(QString());
-    box_[i]->show();
-    text1_[i]->setText(QString());
-    text1_[i]->hide();
-  }
-  picture1_->hide();
-  command1_->show();
-  command1_->setEnabled(true);
-  command2_->show();
-  command3_->show();
-  command4_->show();
+  board_.CloseEveryEntry();
+  blankEntryPanel_->hide();
+  makePuzzleButton_->show();
+  makePuzzleButton_->setEnabled(true);
+  checkButton_->show();
+  printButton_->show();
+  hintButton_->show();
 }
 
 // ---------------------------------------------------------------- sound, closing
@@ -493,7 +444,7 @@ void Sudoku3::PlaySoundCue(const QString& name) { cues_->PlaySoundCue(name); }
 void Sudoku3::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once, from any phase.
   ending_ = true;
-  for (QTimer* timer : {timerMakePuzzle_, timerCheck_, timerHint_}) timer->stop();
+  for (QTimer* timer : {makePuzzleTimer_, checkTimer_, hintTimer_}) timer->stop();
   // A dialog that is up goes with the window; its modal loop returns into
   // a handler that sees ending_ and stops.
   for (QDialog* dialog : findChildren<QDialog*>()) dialog->hide();

@@ -8,8 +8,10 @@
 // visible at a time.
 //
 // State is kept by its nature: the puzzle options; the game (the solve
-// state with Grid, the GivenMask); the window (cell inks, the counters and
-// flags of PlayState). The widgets show it. Chance comes from the injected
+// state with Grid, the GivenMask); the board (what every cell shows, the
+// counters and flags of PlayState). The widgets show the board: every change
+// of a cell reaches them through the board's observer, and every change the
+// player makes in an entry box goes back into the board first. Chance comes from the injected
 // RandomSource, dialogs go through the injected DialogHost, and timer
 // intervals are settable.
 #pragma once
@@ -24,8 +26,10 @@
 #include "engine/solve_state.h"
 #include "making/makers.h"
 #include "making/random_source.h"
+#include "play/board.h"
 #include "play/dialog_host.h"
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 
 class QFrame;
 class QLabel;
@@ -35,26 +39,12 @@ class QTimer;
 
 namespace gridwright {
 
+namespace test {
+struct WindowProbe;
+}
+
 class PrinterSession;
 class SoundCuePlayer;
-
-// Text colour of an entry box: blue for the player's digits, red for wrong
-// entries and for givens marked during blank-grid entry.
-enum class EntryInk { kBlue, kRed };
-// Text colour of a display label: black for givens, green for hints.
-enum class LabelInk { kBlack, kGreen };
-
-// The window's own state besides the game.
-struct PlayState {
-  std::int16_t givenCount = 0;          // compared with FilledCount to enable Check
-  std::int16_t typedGivenCount = 0;     // likewise; givens typed in blank-grid entry
-  bool blankEntryMode = false;          // blank-grid entry: keys "X", "K", "L" work
-  bool entriesCorrect = false;          // result of the last check
-  bool autoCheckDone = false;           // the automatic check on a full board ran
-  std::array<EntryInk, 81> entryInk{};  // per cell; all blue at opening
-  std::array<qreal, 81> entryPoints{};  // entry font size: 14.25 at opening, 14, 18
-  std::array<LabelInk, 81> labelInk{};  // per cell
-};
 
 class Sudoku3 : public QWidget {
   Q_OBJECT
@@ -73,29 +63,26 @@ class Sudoku3 : public QWidget {
   const PuzzleOptions& puzzleOptions() const { return options_; }
   const SolveState& solveState() const { return state_; }
   const GivenMask& givenMask() const { return givens_; }
-  const PlayState& playState() const { return play_; }
+  const Board& board() const { return board_; }
   SoundCuePlayer& soundCues() const { return *cues_; }
 
   // Controls.
-  QFrame* frame(int f) const { return frames_[f]; }
-  QLineEdit* entryBox(CellIndex i) const { return text1_[i]; }
-  QLabel* cellLabel(CellIndex i) const { return box_[i]; }
-  QPushButton* makePuzzleButton() const { return command1_; }
-  QPushButton* checkButton() const { return command2_; }
-  QPushButton* printButton() const { return command3_; }
-  QPushButton* hintButton() const { return command4_; }
-  QFrame* blankEntryPanel() const { return picture1_; }
-  QPushButton* finishedButton() const { return command5_; }
-  QPushButton* cancelButton() const { return command6_; }
+  QFrame* frame(int f) const { return boxPanels_[f]; }
+  QLineEdit* entryBox(CellIndex i) const { return entryBoxes_[i]; }
+  QLabel* cellLabel(CellIndex i) const { return cellLabels_[i]; }
+  QPushButton* makePuzzleButton() const { return makePuzzleButton_; }
+  QPushButton* checkButton() const { return checkButton_; }
+  QPushButton* printButton() const { return printButton_; }
+  QPushButton* hintButton() const { return hintButton_; }
+  QFrame* blankEntryPanel() const { return blankEntryPanel_; }
+  QPushButton* finishedButton() const { return finishedButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
   QFrame* waitBox() const { return waitBox_; }
-  QLabel* waitUpperLine() const { return label4_; }
-  QLabel* waitLowerLine() const { return label5_; }
-  QTimer* timerMakePuzzle() const { return timerMakePuzzle_; }
-  QTimer* timerCheck() const { return timerCheck_; }
-  QTimer* timerHint() const { return timerHint_; }
-
-  // The cell whose entry box is `widget`, or -1.
-  CellIndex CellOfEntryBox(const QObject* widget) const;
+  QLabel* waitUpperLine() const { return waitUpperLine_; }
+  QLabel* waitLowerLine() const { return waitLowerLine_; }
+  QTimer* timerMakePuzzle() const { return makePuzzleTimer_; }
+  QTimer* timerCheck() const { return checkTimer_; }
+  QTimer* timerHint() const { return hintTimer_; }
 
   // Button handlers.
   void MakePuzzleClicked();  // "Make Puzzle"
@@ -109,6 +96,29 @@ class Sudoku3 : public QWidget {
   void TimerMakePuzzleFired();
   void TimerCheckFired();
   void TimerHintFired();
+
+  // The program's current printer and its print dialogs, for the whole run.
+  PrinterSession& printerSession() const { return *printer_; }
+  void setPrinterSession(std::unique_ptr<PrinterSession> session);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+  // Keyboard shortcuts of the window.
+  virtual void CopyPuzzlePicture();    // Ctrl+C
+  virtual void CopySolutionPicture();  // Ctrl+D
+  virtual void PuzzleRecordExport();   // Ctrl+E
+
+ private:
+  // Tests reach the board and the operations behind the handlers here.
+  friend struct test::WindowProbe;
+
+  void BuildBoard();
+  void BuildButtonsAndPanels();
+  void SetTabOrder();
+
+  // The cell whose entry box is `widget`, or -1.
+  CellIndex CellOfEntryBox(const QObject* widget) const;
 
   // Board operations.
   void ClearBoard();
@@ -127,38 +137,18 @@ class Sudoku3 : public QWidget {
   void GradeTypedGrid();
   void CancelBlankEntry();
 
-  // Keyboard shortcuts and printing.
-  virtual void CopyPuzzlePicture();    // Ctrl+C
-  virtual void CopySolutionPicture();  // Ctrl+D
-  virtual void PuzzleRecordExport();   // Ctrl+E
+  // Printing (print_request.cpp).
   void PrintRequest();
   // Ctrl+P in Options: the empty grid on the current printer; `dialog` owns
   // the print dialog and the busy pointer.
   void PrintBlankGrid(QWidget* dialog);
-  // The captions of the shown display labels (givens, hints, typed givens),
-  // empty where the entry box shows: what the printed puzzle and its
-  // picture hold. The player's own entries are never part of it.
-  std::array<QString, 81> PuzzleCellTexts() const;
-
-  // The program's current printer and its print dialogs, for the whole run.
-  PrinterSession& printerSession() const { return *printer_; }
-  void setPrinterSession(std::unique_ptr<PrinterSession> session);
 
   void PlaySoundCue(const QString& name);
-
-  // Cell faces, with the state that goes with them.
-  void SetEntryInk(CellIndex i, EntryInk ink);
-  void SetEntryPoints(CellIndex i, qreal points);
-  void SetLabelInk(CellIndex i, LabelInk ink);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void BuildBoard();
-  void BuildButtonsAndPanels();
-  void SetTabOrder();
+  // The window's events before its widgets see them (WindowEventTap): the
+  // shortcuts and the character filter of the entry boxes.
+  bool WindowEvent(QObject* watched, QEvent* event);
+  // Shows a change of cell i (the board's observer).
+  void CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after);
   void EntryChanged(CellIndex i);
   // Applies the character filter; true when the character goes on to the box.
   bool CharacterTyped(CellIndex i, int code);
@@ -169,7 +159,7 @@ class Sudoku3 : public QWidget {
   GivenMask givens_{};
   RandomSource random_;
   // Window.
-  PlayState play_;
+  Board board_;
   TimerIntervals intervals_;
   std::unique_ptr<DialogHost> dialogs_;
   std::unique_ptr<PrinterSession> printer_;
@@ -177,24 +167,28 @@ class Sudoku3 : public QWidget {
   bool ending_ = false;
   SoundCuePlayer* cues_;
 
-  std::array<QFrame*, 9> frames_{};
-  std::array<QLineEdit*, 81> text1_{};
-  std::array<QLabel*, 81> box_{};
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  QPushButton* command4_ = nullptr;
-  QFrame* picture1_ = nullptr;
-  QPushButton* command5_ = nullptr;
-  QPushButton* command6_ = nullptr;
-  QLabel* label1_ = nullptr;
+  std::array<QFrame*, 9> boxPanels_{};
+  std::array<QLineEdit*, 81> entryBoxes_{};
+  std::array<QLabel*, 81> cellLabels_{};
+  QPushButton* makePuzzleButton_ = nullptr;
+  QPushButton* checkButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* hintButton_ = nullptr;
+  QFrame* blankEntryPanel_ = nullptr;
+  QPushButton* finishedButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLabel* blankEntryCaption_ = nullptr;
   QFrame* waitBox_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QTimer* timerMakePuzzle_ = nullptr;
-  QTimer* timerCheck_ = nullptr;
-  QTimer* timerHint_ = nullptr;
+  QLabel* waitUpperLine_ = nullptr;
+  QLabel* waitLowerLine_ = nullptr;
+  QTimer* makePuzzleTimer_ = nullptr;
+  QTimer* checkTimer_ = nullptr;
+  QTimer* hintTimer_ = nullptr;
 };
+
+// The main window's buttons and panels (the board's cells and panels are
+// placed by rule, in BuildBoard).
+WindowLayout MainWindowLayout();
 
 // The wait-panel lines for a request: {upper line, lower line}.
 std::pair<QString, QString> WaitPanelTexts(bool symmetrical, std::optional<Level> level);

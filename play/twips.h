@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 namespace gridwright {
 
@@ -16,5 +17,8 @@ constexpr int Twips(int twips) { return (2 * twips + 15) / 30; }
 inline QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
+
+// A size in logical pixels from a width and height in twips.
+inline QSize TwipsSize(QSize twips) { return QSize(Twips(twips.width()), Twips(twips.height())); }
 
 }  // namespace gridwright

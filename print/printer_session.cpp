@@ -125,9 +125,9 @@ std::unique_ptr<QPrinter> PrinterSession::DialogPrinter() const {
   return printer;
 }
 
-bool PrinterSession::ShowPrinter(QWidget* frmOwner, PrintFlags printFlags) {
+bool PrinterSession::ShowPrinter(QWidget* owner, PrintFlags printFlags) {
   const std::unique_ptr<QPrinter> choice = DialogPrinter();
-  const std::optional<QString> chosenName = dialogs_->Run(*choice, frmOwner, printFlags);
+  const std::optional<QString> chosenName = dialogs_->Run(*choice, owner, printFlags);
   if (!chosenName) return false;
 
   if (chosenName->isEmpty()) {
@@ -237,23 +237,23 @@ QString PrinterSession::PrintPage(QPrinter& printer, PageKind kind, const CellTe
   return QString();
 }
 
-PrintOutcome PrinterSession::PrintBoard(QWidget* frmOwner, PrintChoice choice,
-                                        const CellTexts& puzzle, const CellTexts& solution) {
+PrintOutcome PrinterSession::PrintBoard(QWidget* owner, PrintChoice choice, const CellTexts& puzzle,
+                                        const CellTexts& solution) {
   PrintOutcome outcome;
   if (choice <= 0) return outcome;
-  BusyPointer busy(frmOwner);
-  if (!ShowPrinter(frmOwner, 0)) return outcome;
+  BusyPointer busy(owner);
+  if (!ShowPrinter(owner, 0)) return outcome;
   outcome.confirmed = true;
 
-  if (choice != 2) {
+  if (choice != kPrintSolution) {
     outcome.failure =
         PrintPage(*printer_, PageKind::kPuzzle, puzzle, CurrentPdfTarget(PageKind::kPuzzle, false));
     if (!outcome.failure.isEmpty()) return outcome;
     ++outcome.jobsEnded;
   }
-  if (choice > 1) {
+  if (choice > kPrintPuzzle) {
     outcome.failure = PrintPage(*printer_, PageKind::kSolution, solution,
-                                CurrentPdfTarget(PageKind::kSolution, choice != 2));
+                                CurrentPdfTarget(PageKind::kSolution, choice != kPrintSolution));
     if (!outcome.failure.isEmpty()) return outcome;
     ++outcome.jobsEnded;
   }

@@ -30,15 +30,12 @@
 
 #include "print/page_grid.h"
 #include "print/pdf_file.h"
+#include "print/print_choice.h"
 
 class QPrinter;
 class QWidget;
 
 namespace gridwright {
-
-// What the user ticked in PrintOptions: 1 puzzle page, 2 solution page,
-// 3 both (puzzle first), 0 nothing.
-using PrintChoice = std::int16_t;
 
 // Choices a print dialog leaves out, as bits; 0 is the plain dialog.
 using PrintFlags = std::uint32_t;
@@ -93,21 +90,21 @@ class PrinterSession {
   QPrinter& printer() { return *printer_; }
   const QPrinter& printer() const { return *printer_; }
 
-  // Shows the print dialog over `frmOwner`, pre-set to the current printer's
+  // Shows the print dialog over `owner`, pre-set to the current printer's
   // name (or PDF file), orientation, paper size and duplex. On confirm the
   // chosen printer becomes current (a name that differs from an installed
   // printer's only in letter case selects that printer; an unknown name
   // keeps the current one) and takes the dialog's copies, duplex,
   // orientation, paper size, resolution, colour mode and paper source;
   // returns true. On cancel nothing changes; returns false.
-  bool ShowPrinter(QWidget* frmOwner, PrintFlags printFlags);
+  bool ShowPrinter(QWidget* owner, PrintFlags printFlags);
 
   // The "Print" request once PrintOptions has given `choice` (1, 2 or 3):
-  // busy pointer on `frmOwner`, ShowPrinter, then the puzzle page from
+  // busy pointer on `owner`, ShowPrinter, then the puzzle page from
   // `puzzle` when choice is 1 or 3 and the solution page from `solution`
   // when choice is 2 or 3, each its own job, the puzzle first. Stops at the
   // first failed job. Choice 0 does nothing.
-  PrintOutcome PrintBoard(QWidget* frmOwner, PrintChoice choice, const CellTexts& puzzle,
+  PrintOutcome PrintBoard(QWidget* owner, PrintChoice choice, const CellTexts& puzzle,
                           const CellTexts& solution);
 
   // Ctrl+P in Options with " Blank grid": busy pointer on `owner`, a print

@@ -4,19 +4,24 @@
 
 #include <QDialog>
 
+#include "play/window_layout.h"
+
 class QPushButton;
 
 namespace gridwright {
+
+// The window's controls.
+WindowLayout ReadMeLayout();
 
 class ReadMe : public QDialog {
   Q_OBJECT
 
  public:
   explicit ReadMe(QWidget* owner);
-  QPushButton* closeButton() const { return command3_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
  private:
-  QPushButton* command3_;
+  QPushButton* closeButton_;
 };
 
 }  // namespace gridwright

@@ -9,6 +9,7 @@
 
 #include "making/random_source.h"
 #include "play/focus_marks.h"
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
 #include "play/window_names.h"
@@ -27,6 +28,43 @@ constexpr const char* kMakerNotice = "Made by the Gridwright developers";
 
 }  // namespace
 
+WindowLayout StartUpLayout() {
+  using K = ControlKind;
+  return {
+      "StartUp",
+      {5415, 3585},
+      {
+          {"Label1", K::kLabel, nullptr, 0, 120, 5415, 495, "Gridwright", {"Arial", 21.75, true}},
+          {"Label4",
+           K::kLabel,
+           nullptr,
+           0,
+           720,
+           5415,
+           495,
+           QStringLiteral("Version ") + QString::fromUtf8(kVersion),
+           {"Arial", 14.25}},
+          {"Label2(1)", K::kLabel, nullptr, 120, 1200, 5175, 975, QString::fromUtf8(kUseNotice),
+           kVerdanaFont},
+          {"Label3",
+           K::kLabel,
+           nullptr,
+           0,
+           3120,
+           5415,
+           255,
+           QString::fromUtf8(kMakerNotice),
+           {"Arial", 9.75, true}},
+          {"Command1", K::kButton, nullptr, 360, 2400, 1335, 495, "Read Me", kVerdanaFont},
+          {"Command2", K::kButton, nullptr, 2040, 2400, 1335, 495, "Start", kVerdanaFont},
+          {"Command3", K::kButton, nullptr, 3720, 2400, 1335, 495, "Exit", kVerdanaFont},
+          // Holds the focus unseen.
+          {"Picture1", K::kFocusSink, nullptr, 0, 2760, 255, 255, {}, {}},
+      },
+      // The version line's empty lower edge under the notice.
+      {{"Label4", "Label2(1)"}}};
+}
+
 StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
     : QFrame(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       makeMainWindow_(std::move(makeMainWindow)),
@@ -36,53 +74,34 @@ StartUp::StartUp(MainWindowFactory makeMainWindow, TimerIntervals intervals)
   }
   setObjectName(QStringLiteral("StartUp"));
   setWindowIcon(look::ProgramIcon());
-  setFixedSize(Twips(5415), Twips(3585));
+  const WindowLayout layout = StartUpLayout();
+  setFixedSize(TwipsSize(layout.twips));
   setFrameStyle(QFrame::Box | QFrame::Plain);  // the thin fixed border
   setLineWidth(1);
   look::SetBackground(this, QColor(look::kLightGrey));
 
-  const QString arial = QStringLiteral("Arial");
-  const QString verdana = QStringLiteral("Verdana");
-  look::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Gridwright"),
-                  TwipsRect(0, 120, 5415, 495), look::Font(arial, 21.75, true));
-  look::MakeLabel(this, QStringLiteral("Label4"),
-                  QStringLiteral("Version ") + QString::fromUtf8(kVersion),
-                  TwipsRect(0, 720, 5415, 495), look::Font(arial, 14.25));
-  QLabel* notice = look::MakeLabel(this, QStringLiteral("Label2(1)"), QString::fromUtf8(kUseNotice),
-                                   TwipsRect(120, 1200, 5175, 975), look::Font(verdana, 9.75),
-                                   Qt::AlignLeft | Qt::AlignTop);
+  const BuiltControls built = BuildControls(this, layout);
+  auto* notice = built.get<QLabel>("Label2(1)");
+  notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notice->setWordWrap(true);
-  look::MakeLabel(this, QStringLiteral("Label3"), QString::fromUtf8(kMakerNotice),
-                  TwipsRect(0, 3120, 5415, 255), look::Font(arial, 9.75, true));
-
-  const QFont buttonFont = look::Font(verdana, 9.75);
-  QPushButton* readMe =
-      look::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Read Me"),
-                       TwipsRect(360, 2400, 1335, 495), buttonFont);
-  QPushButton* start = look::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Start"),
-                                        TwipsRect(2040, 2400, 1335, 495), buttonFont);
-  QPushButton* exit = look::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Exit"),
-                                       TwipsRect(3720, 2400, 1335, 495), buttonFont);
+  auto* readMe = built.get<QPushButton>("Command1");
+  auto* start = built.get<QPushButton>("Command2");
+  auto* exit = built.get<QPushButton>("Command3");
   connect(readMe, &QPushButton::clicked, this, &StartUp::ReadMeClicked);
   connect(start, &QPushButton::clicked, this, &StartUp::StartClicked);
   connect(exit, &QPushButton::clicked, this, &StartUp::ExitClicked);
 
   // An invisible control that takes the focus, so that no button shows a
   // focus mark after start and Enter presses nothing.
-  picture1_ = new QWidget(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(TwipsRect(0, 2760, 255, 255));
-  picture1_->setFocusPolicy(Qt::StrongFocus);
+  focusSink_ = built.get<QWidget>("Picture1");
+  focusSink_->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(readMe, start);
   setTabOrder(start, exit);
-  setTabOrder(exit, picture1_);
+  setTabOrder(exit, focusSink_);
   KeepCaptionEmpty(this);
-  new FocusMarks(this, {picture1_});  // the invisible control shows nothing
+  new FocusMarks(this, {focusSink_});  // the invisible control shows nothing
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(intervals.focusMs);
-  connect(timer1_, &QTimer::timeout, this, &StartUp::Timer1Fired);
+  focusTimer_ = MakeHandlerTimer(this, "Timer1", intervals.focusMs, &StartUp::FocusTimerFired);
 }
 
 StartUp::~StartUp() = default;
@@ -92,17 +111,17 @@ void StartUp::setEndProgram(std::function<void()> endProgram) {
 }
 
 void StartUp::Main() {
-  timer1_->start();
-  // The focus sits on the invisible control from the first paint on; Timer1
+  focusTimer_->start();
+  // The focus sits on the invisible control from the first paint on; the focus timer
   // puts it back there should the window system have moved it.
-  picture1_->setFocus();
+  focusSink_->setFocus();
   look::CentreOnScreen(this);
   show();
 }
 
-void StartUp::Timer1Fired() {
-  timer1_->stop();
-  picture1_->setFocus();
+void StartUp::FocusTimerFired() {
+  focusTimer_->stop();
+  focusSink_->setFocus();
 }
 
 void StartUp::ReadMeClicked() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "play/timer_intervals.h"
+#include "play/window_layout.h"
 
 class QPushButton;
 class QTimer;
@@ -15,6 +16,9 @@ class QTimer;
 namespace gridwright {
 
 class ReadMe;
+
+// The start window's controls.
+WindowLayout StartUpLayout();
 
 class StartUp : public QFrame {
   Q_OBJECT
@@ -26,7 +30,7 @@ class StartUp : public QFrame {
   explicit StartUp(MainWindowFactory makeMainWindow = {}, TimerIntervals intervals = {});
   ~StartUp() override;
 
-  // Where the program starts: arm Timer1 and show the window without
+  // Where the program starts: arm the focus timer and show the window without
   // blocking.
   void Main();
 
@@ -37,12 +41,12 @@ class StartUp : public QFrame {
   void ReadMeClicked();
   void StartClicked();
   void ExitClicked();
-  void Timer1Fired();
+  void FocusTimerFired();
 
   QWidget* mainWindow() const { return mainWindow_.get(); }
   ReadMe* readMe() const { return readMe_; }
-  QWidget* focusSink() const { return picture1_; }
-  QTimer* timer1() const { return timer1_; }
+  QWidget* focusSink() const { return focusSink_; }
+  QTimer* focusTimer() const { return focusTimer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -52,8 +56,8 @@ class StartUp : public QFrame {
   std::function<void()> endProgram_;
   std::unique_ptr<QWidget> mainWindow_;  // made on the first "Start"
   ReadMe* readMe_ = nullptr;             // made on the first "Read Me"; owned by this
-  QWidget* picture1_;
-  QTimer* timer1_;
+  QWidget* focusSink_;
+  QTimer* focusTimer_;
 };
 
 }  // namespace gridwright

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "play/handler_timer.h"
 #include "play/look.h"
 #include "play/twips.h"
 
@@ -54,10 +55,7 @@ WebLink::WebLink(const QString& address, QWidget* mainWindow, TimerIntervals int
   adjustSize();
   move(design.center().x() - width() / 2, design.top());
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(intervals.linkMs);
-  connect(timer1_, &QTimer::timeout, this, &WebLink::Timer1Fired);
+  openTimer_ = MakeHandlerTimer(this, "Timer1", intervals.linkMs, &WebLink::OpenTimerFired);
 }
 
 QUrl WebLink::target() const { return QUrl(QStringLiteral("https://") + text()); }
@@ -69,11 +67,11 @@ void WebLink::mouseReleaseEvent(QMouseEvent* event) {
 
 void WebLink::Clicked() {
   look::SetTextColour(this, QColor(look::kOlive));
-  timer1_->start();
+  openTimer_->start();
 }
 
-void WebLink::Timer1Fired() {
-  timer1_->stop();
+void WebLink::OpenTimerFired() {
+  openTimer_->stop();
   QDesktopServices::openUrl(target());  // returns at once; no browser: false
   setCursor(PointingHandCursor());
   window()->setCursor(Qt::ArrowCursor);

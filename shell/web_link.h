@@ -23,16 +23,16 @@ class WebLink : public QLabel {
 
   // The URL the link opens.
   QUrl target() const;
-  QTimer* timer1() const { return timer1_; }
+  QTimer* openTimer() const { return openTimer_; }
 
   void Clicked();
-  void Timer1Fired();
+  void OpenTimerFired();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QTimer* timer1_;
+  QTimer* openTimer_;
 };
 
 // The pointing-hand cursor of the link: 32 x 32, hot spot at the fingertip

@@ -77,7 +77,7 @@ TEST(GradeTypedGridTest, TypedPuzzlesGetTheirGrade) {
     board.TypeBoard(typed);
     bool movedBeforeMessage = false;
     board.dialogs->whileShown = [&] {
-      movedBeforeMessage = w.blankEntryPanel()->isVisible() && w.playState().blankEntryMode &&
+      movedBeforeMessage = w.blankEntryPanel()->isVisible() && w.board().play().blankEntryMode &&
                            w.cellLabel(typed.find_first_not_of('.'))->isVisible();
       // The recount armed by the moves runs while the message is up.
       if (w.timerCheck()->isActive()) w.TimerCheckFired();
@@ -85,7 +85,7 @@ TEST(GradeTypedGridTest, TypedPuzzlesGetTheirGrade) {
     QTest::mouseClick(w.finishedButton(), Qt::LeftButton);
 
     EXPECT_EQ(board.dialogs->messages, QStringList{QString::fromLatin1(c.message)});
-    EXPECT_EQ(w.playState().typedGivenCount, TypedCount(typed));
+    EXPECT_EQ(w.board().play().typedGivenCount, TypedCount(typed));
     if (c.effort >= 0) {
       EXPECT_EQ(w.solveState().effortCount, c.effort);
     }
@@ -93,7 +93,7 @@ TEST(GradeTypedGridTest, TypedPuzzlesGetTheirGrade) {
       // Still typing: the board, the panel and the mode stay.
       EXPECT_EQ(board.cues, QStringList{"error"});
       EXPECT_EQ(board.EntryTexts(), typed);
-      EXPECT_TRUE(w.playState().blankEntryMode);
+      EXPECT_TRUE(w.board().play().blankEntryMode);
       EXPECT_TRUE(w.blankEntryPanel()->isVisible());
       EXPECT_FALSE(w.makePuzzleButton()->isVisible());
       for (CellIndex i = 0; i < kCellCount; ++i) EXPECT_TRUE(w.entryBox(i)->isVisible());
@@ -117,10 +117,10 @@ TEST(GradeTypedGridTest, TypedPuzzlesGetTheirGrade) {
       EXPECT_TRUE(w.entryBox(i)->text().isEmpty());
       EXPECT_TRUE(w.cellLabel(i)->isVisible());
       EXPECT_EQ(w.cellLabel(i)->text(), QString(QChar::fromLatin1(typed[i])));
-      EXPECT_EQ(w.playState().labelInk[i], LabelInk::kBlack);
+      EXPECT_EQ(w.board().cell(i).labelInk, LabelInk::kBlack);
     }
     // Playing: the button row is back, Check off until the next change.
-    EXPECT_FALSE(w.playState().blankEntryMode);
+    EXPECT_FALSE(w.board().play().blankEntryMode);
     EXPECT_TRUE(w.puzzleOptions().blankGrid);
     EXPECT_FALSE(w.blankEntryPanel()->isVisible());
     EXPECT_TRUE(w.makePuzzleButton()->isVisible() && w.makePuzzleButton()->isEnabled());
@@ -144,8 +144,8 @@ TEST(GradeTypedGridTest, CorrectedEntriesAreGradedOnTheNextFinished) {
   QTest::keyClick(w.entryBox(0), Qt::Key_Backspace);
   QTest::mouseClick(w.finishedButton(), Qt::LeftButton);
   EXPECT_EQ(board.dialogs->messages, (QStringList{"Not possible !", "Easy puzzle"}));
-  EXPECT_FALSE(w.playState().blankEntryMode);
-  EXPECT_EQ(w.playState().typedGivenCount, TypedCount(puzzle));
+  EXPECT_FALSE(w.board().play().blankEntryMode);
+  EXPECT_EQ(w.board().play().typedGivenCount, TypedCount(puzzle));
 }
 
 struct NothingTypedCase {
@@ -170,7 +170,7 @@ TEST(FinishBlankEntryTest, FinishedWithNothingTyped) {
     QTest::mouseClick(w.finishedButton(), Qt::LeftButton);
     EXPECT_EQ(board.dialogs->messages, c.messages);
     EXPECT_EQ(board.cues, c.cues);
-    EXPECT_TRUE(w.playState().blankEntryMode);
+    EXPECT_TRUE(w.board().play().blankEntryMode);
     EXPECT_TRUE(w.blankEntryPanel()->isVisible());
   }
 }
@@ -184,7 +184,7 @@ TEST(FinishBlankEntryTest, CancellingTheOptionsDialogGradesTheTypedGivens) {
   board.dialogs->answer = test::ChooseCancel();
   w.MakePuzzleClicked();
   EXPECT_EQ(board.dialogs->messages, QStringList{"Easy puzzle"});
-  EXPECT_FALSE(w.playState().blankEntryMode);
+  EXPECT_FALSE(w.board().play().blankEntryMode);
   EXPECT_TRUE(w.makePuzzleButton()->isVisible());
 }
 
@@ -197,7 +197,7 @@ TEST(FinishBlankEntryTest, CancellingOptionsWhilePlayingAGradedPuzzleKeepsItsSol
   QTest::mouseClick(w.finishedButton(), Qt::LeftButton);
   ASSERT_EQ(board.dialogs->messages, QStringList{"Easy puzzle"});
   const std::string solution = board.Solution();
-  const auto typedGivens = w.playState().typedGivenCount;
+  const auto typedGivens = w.board().play().typedGivenCount;
 
   // The player types three entries, then asks for a new puzzle and cancels.
   const std::vector<CellIndex> open = board.OpenCells();
@@ -206,7 +206,7 @@ TEST(FinishBlankEntryTest, CancellingOptionsWhilePlayingAGradedPuzzleKeepsItsSol
   w.MakePuzzleClicked();
   EXPECT_EQ(board.dialogs->messages, QStringList{"Easy puzzle"});  // nothing graded
   EXPECT_EQ(board.Solution(), solution);
-  EXPECT_EQ(w.playState().typedGivenCount, typedGivens);
+  EXPECT_EQ(w.board().play().typedGivenCount, typedGivens);
   EXPECT_FALSE(board.cues.contains(QStringLiteral("error")));
 }
 
@@ -215,7 +215,7 @@ TEST(CancelBlankEntryTest, CancelLeavesEightyOneEmptyBlackLabels) {
   Sudoku3& w = board.w();
   board.MakeEasyPuzzle();
   w.TimerHintFired();
-  w.GiveHint();  // one green label
+  w.HintClicked();  // one green label
   board.BeginBlankGrid();
   board.TypeBoard(TypedPuzzles()[0]);
   QTest::mouseClick(w.cancelButton(), Qt::LeftButton);
@@ -224,7 +224,7 @@ TEST(CancelBlankEntryTest, CancelLeavesEightyOneEmptyBlackLabels) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(w.cellLabel(i)->isVisible());
     EXPECT_TRUE(w.cellLabel(i)->text().isEmpty());
-    EXPECT_EQ(w.playState().labelInk[i], LabelInk::kBlack);
+    EXPECT_EQ(w.board().cell(i).labelInk, LabelInk::kBlack);
     EXPECT_EQ(w.cellLabel(i)->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(0, 0, 0));
     EXPECT_FALSE(w.entryBox(i)->isVisible());
@@ -251,13 +251,13 @@ TEST(BlankEntryRecountTest, AFullBoardOfTypedGivensGetsNoAutomaticCheck) {
   EXPECT_EQ(w.solveState().filledCount, 81);
   EXPECT_TRUE(board.cues.isEmpty());
   EXPECT_EQ(board.dialogs->finishedShown, 0);
-  EXPECT_FALSE(w.playState().autoCheckDone);
+  EXPECT_FALSE(w.board().play().autoCheckDone);
   for (CellIndex i = 0; i < kCellCount; ++i)
-    EXPECT_EQ(w.playState().entryInk[i], i % 3 == 0 ? EntryInk::kRed : EntryInk::kBlue) << i;
+    EXPECT_EQ(w.board().cell(i).entryInk, i % 3 == 0 ? EntryInk::kRed : EntryInk::kBlue) << i;
 
   // So the export takes exactly the marked cells as givens.
   QTest::keyClick(w.entryBox(40), Qt::Key_E, Qt::ControlModifier);
-  EXPECT_EQ(w.playState().givenCount, 27);
+  EXPECT_EQ(w.board().play().givenCount, 27);
   for (CellIndex i = 0; i < kCellCount; ++i) EXPECT_EQ(w.givenMask()[i], i % 3 == 0) << i;
 }
 
@@ -286,7 +286,7 @@ TEST(BlankEntryPlayTest, GradedPuzzlePlaysLikeAMadeOne) {
   // A hint reveals the typed puzzle's solution; a full right board is
   // congratulated by the automatic check.
   QTest::mouseClick(w.hintButton(), Qt::LeftButton);
-  EXPECT_EQ(w.playState().typedGivenCount, TypedCount(puzzle) + 1);
+  EXPECT_EQ(w.board().play().typedGivenCount, TypedCount(puzzle) + 1);
   for (CellIndex i : board.OpenCells()) board.Type(i, solution[i]);
   w.TimerCheckFired();
   EXPECT_EQ(board.dialogs->finishedShown, 1);

@@ -78,7 +78,7 @@ TEST(CheckEntriesTest, FullRightBoardByTypingCongratulatesOnceAfterTheRecount) {
   const std::string solution = board.Solution();
   std::vector<Seen> seen;
   board.dialogs->whileShown = [&] {
-    seen.push_back({w.playState().autoCheckDone, w.checkButton()->isEnabled()});
+    seen.push_back({w.board().play().autoCheckDone, w.checkButton()->isEnabled()});
     w.TimerHintFired();  // a minute passes while the dialog is up
   };
   for (CellIndex i : board.OpenCells()) board.Type(i, solution[i]);
@@ -97,8 +97,8 @@ TEST(CheckEntriesTest, FullRightBoardByTypingCongratulatesOnceAfterTheRecount) {
   EXPECT_FALSE(seen[0].autoCheckDone);
   EXPECT_TRUE(seen[0].checkEnabled);
   // Solved: nothing runs, Check and Hint off, "Make Puzzle" has the focus.
-  EXPECT_TRUE(w.playState().autoCheckDone);
-  EXPECT_TRUE(w.playState().entriesCorrect);
+  EXPECT_TRUE(w.board().play().autoCheckDone);
+  EXPECT_TRUE(w.board().play().entriesCorrect);
   EXPECT_FALSE(w.checkButton()->isEnabled());
   EXPECT_FALSE(w.hintButton()->isEnabled());
   EXPECT_FALSE(w.timerHint()->isActive());
@@ -106,7 +106,7 @@ TEST(CheckEntriesTest, FullRightBoardByTypingCongratulatesOnceAfterTheRecount) {
   EXPECT_EQ(QApplication::focusWidget(), w.makePuzzleButton());
   for (CellIndex i : board.OpenCells()) {
     EXPECT_TRUE(w.entryBox(i)->isEnabled());
-    EXPECT_EQ(w.playState().entryInk[i], EntryInk::kBlue);
+    EXPECT_EQ(w.board().cell(i).entryInk, EntryInk::kBlue);
   }
 }
 
@@ -130,12 +130,12 @@ TEST(CheckEntriesTest, FullBoardWithWrongEntriesMarksThemOnceAndCheckFindsTheCor
   for (CellIndex i : open) {
     SCOPED_TRACE(i);
     const bool isWrong = i == wrong1 || i == wrong2;
-    EXPECT_EQ(w.playState().entryInk[i], isWrong ? EntryInk::kRed : EntryInk::kBlue);
+    EXPECT_EQ(w.board().cell(i).entryInk, isWrong ? EntryInk::kRed : EntryInk::kBlue);
     EXPECT_EQ(w.entryBox(i)->palette().color(QPalette::Active, QPalette::Text),
               isWrong ? QColor(255, 0, 0) : QColor(0, 0, 255));
   }
-  EXPECT_TRUE(w.playState().autoCheckDone);
-  EXPECT_FALSE(w.playState().entriesCorrect);
+  EXPECT_TRUE(w.board().play().autoCheckDone);
+  EXPECT_FALSE(w.board().play().entriesCorrect);
   EXPECT_TRUE(w.checkButton()->isEnabled());
 
   // The corrections make a full right board, which is not checked again
@@ -143,7 +143,7 @@ TEST(CheckEntriesTest, FullBoardWithWrongEntriesMarksThemOnceAndCheckFindsTheCor
   board.cues.clear();
   board.Type(wrong1, solution[wrong1]);
   board.Type(wrong2, solution[wrong2]);
-  EXPECT_EQ(w.playState().entryInk[wrong1], EntryInk::kBlue);
+  EXPECT_EQ(w.board().cell(wrong1).entryInk, EntryInk::kBlue);
   w.TimerCheckFired();
   EXPECT_TRUE(board.cues.isEmpty());
   EXPECT_EQ(board.dialogs->finishedShown, 0);
@@ -192,12 +192,12 @@ TEST(CheckEntriesTest, CheckOnAPartialBoard) {
     EXPECT_EQ(board.dialogs->finishedShown, 0);
     EXPECT_TRUE(board.dialogs->messages.isEmpty());
     EXPECT_FALSE(w.checkButton()->isEnabled());
-    EXPECT_EQ(w.playState().entriesCorrect, !c.withWrongEntry);
+    EXPECT_EQ(w.board().play().entriesCorrect, !c.withWrongEntry);
     EXPECT_EQ(w.solveState().filledCount, counted + (c.recounted ? 1 : 0));
     EXPECT_EQ(QApplication::focusWidget() == w.frame(0), c.focusOnPanel);
     for (int k = 0; k <= 20; ++k) {
       const bool red = c.withWrongEntry && k == 10;
-      EXPECT_EQ(w.playState().entryInk[open[k]], red ? EntryInk::kRed : EntryInk::kBlue);
+      EXPECT_EQ(w.board().cell(open[k]).entryInk, red ? EntryInk::kRed : EntryInk::kBlue);
     }
     // Check comes back with the next change.
     board.Type(open[21], solution[open[21]]);
@@ -210,7 +210,7 @@ TEST(CheckEntriesTest, RecountEnablesCheckOnlyOnceSomethingIsFilled) {
   PlayFixture board;
   Sudoku3& w = board.w();
   // Nothing given or hinted yet: one entry on an open board enables Check.
-  w.ShowPuzzle();
+  test::WindowProbe::ShowPuzzle(w);
   board.Type(50, '4');
   w.TimerCheckFired();
   EXPECT_EQ(w.solveState().filledCount, 1);

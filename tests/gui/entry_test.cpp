@@ -126,8 +126,9 @@ TEST(CellEntryTest, ArrowKeysMoveTheFocusOnTheBoard) {
   board.ShowOpenBoard();
   for (const MoveCase& c : kMoveCases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);
-    for (CellIndex i = 0; i < 81; ++i) board.window->entryBox(i)->setVisible(true);
-    for (CellIndex h : c.hidden) board.window->entryBox(h)->hide();
+    Board& cells = test::WindowProbe::board(*board.window);
+    for (CellIndex i = 0; i < 81; ++i) cells.ShowEntry(i, true);
+    for (CellIndex h : c.hidden) cells.ShowEntry(h, false);
     board.window->entryBox(c.from)->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), board.window->entryBox(c.from));
     QTest::keyClick(board.window->entryBox(c.from), c.key);
@@ -297,15 +298,15 @@ TEST(CellEntryTest, TypedCharactersPassTheFilter) {
   board.dialogs->answer = test::ChooseBlankGrid();
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.blankEntry != board.window->playState().blankEntryMode) {
+    if (c.blankEntry != board.window->board().play().blankEntryMode) {
       if (c.blankEntry) board.window->MakePuzzleClicked();  // blank grid: BeginBlankEntry
     }
-    ASSERT_EQ(board.window->playState().blankEntryMode, c.blankEntry);
+    ASSERT_EQ(board.window->board().play().blankEntryMode, c.blankEntry);
     const CellIndex cell = 40;
     QLineEdit* entry = board.window->entryBox(cell);
     entry->setText(c.before);
-    board.window->SetEntryInk(cell, c.inkBefore);
-    const qreal pointsBefore = board.window->playState().entryPoints[cell];
+    test::WindowProbe::board(*board.window).SetEntryInk(cell, c.inkBefore);
+    const qreal pointsBefore = board.window->board().cell(cell).entryPoints;
     entry->setFocus();
     entry->setCursorPosition(entry->text().size());
     if (c.selectAll) entry->selectAll();
@@ -316,11 +317,11 @@ TEST(CellEntryTest, TypedCharactersPassTheFilter) {
         QTest::keyClick(entry, stroke.key);
     }
     EXPECT_EQ(entry->text(), c.after);
-    EXPECT_EQ(board.window->playState().entryInk[cell], c.inkAfter);
+    EXPECT_EQ(board.window->board().cell(cell).entryInk, c.inkAfter);
     const QColor shown = entry->palette().color(QPalette::Active, QPalette::Text);
     EXPECT_EQ(shown, c.inkAfter == EntryInk::kRed ? QColor(255, 0, 0) : QColor(0, 0, 255));
     const qreal points = c.pointsAfter ? c.pointsAfter : pointsBefore;
-    EXPECT_DOUBLE_EQ(board.window->playState().entryPoints[cell], points);
+    EXPECT_DOUBLE_EQ(board.window->board().cell(cell).entryPoints, points);
     EXPECT_DOUBLE_EQ(entry->font().pointSizeF(), points);
   }
 }
@@ -369,18 +370,18 @@ TEST(CellEntryTest, ClearBoardFiresChangesOnlyForBoxesThatHeldText) {
   BoardFixture<> board;
   board.ShowOpenBoard();
   Sudoku3& w = *board.window;
-  w.ClearBoard();
+  test::WindowProbe::ClearBoard(w);
   EXPECT_FALSE(w.timerCheck()->isActive());
   EXPECT_FALSE(w.timerHint()->isActive());
   w.entryBox(30)->setText(QStringLiteral("2"));
-  w.SetEntryInk(30, EntryInk::kRed);
+  test::WindowProbe::board(w).SetEntryInk(30, EntryInk::kRed);
   w.timerCheck()->stop();
   w.timerHint()->stop();
-  w.ClearBoard();
+  test::WindowProbe::ClearBoard(w);
   EXPECT_TRUE(w.timerCheck()->isActive());
   EXPECT_TRUE(w.timerHint()->isActive());
   EXPECT_TRUE(w.entryBox(30)->text().isEmpty());
-  EXPECT_EQ(w.playState().entryInk[30], EntryInk::kBlue);
+  EXPECT_EQ(w.board().cell(30).entryInk, EntryInk::kBlue);
   EXPECT_DOUBLE_EQ(w.entryBox(30)->font().pointSizeF(), 14);
 }
 
@@ -437,6 +438,17 @@ TEST(CellEntryTest, ControlShortcutsRunTheirOperationAndNeverReachTheEntryBox) {
   QTest::mouseClick(entry, Qt::MiddleButton);
   EXPECT_EQ(entry->text(), QStringLiteral("7"));
   EXPECT_EQ(board.dialogs->optionsRuns, 0);
+
+  // The shortcuts belong to the window: a control added to it later has
+  // them too; a window of its own does not.
+  auto* later = new QPushButton(QStringLiteral("later"), w.frame(4));
+  later->show();
+  later->setFocus();
+  QTest::keyClick(later, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(w.recordExports, 3);
+  QLineEdit elsewhere;
+  QTest::keyClick(&elsewhere, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(w.recordExports, 3);
 }
 
 }  // namespace

@@ -16,6 +16,15 @@
 
 namespace gridwright::test {
 
+// The window's board and the operations behind its handlers, for tests
+// that set a board up directly.
+struct WindowProbe {
+  static Board& board(Sudoku3& w) { return w.board_; }
+  static void ShowPuzzle(Sudoku3& w) { w.ShowPuzzle(); }
+  static void ClearBoard(Sudoku3& w) { w.ClearBoard(); }
+  static void PrintBlankGrid(Sudoku3& w, QWidget* dialog) { w.PrintBlankGrid(dialog); }
+};
+
 // Answers the Options dialog with `answer` (nothing: the options stay as
 // they were) and records messages.
 class AnsweringDialogHost : public DialogHost {
@@ -74,7 +83,7 @@ struct BoardFixture {
 
   // A board in play without givens: 81 empty, enabled, visible entry boxes.
   void ShowOpenBoard() {
-    window->ShowPuzzle();
+    WindowProbe::ShowPuzzle(*window);
     window->timerHint()->stop();
   }
 };

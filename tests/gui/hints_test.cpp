@@ -62,13 +62,13 @@ TEST(HintTest, HintsFillOnlyEmptyCellsAndAFullBoardIsLeftAlone) {
     EXPECT_EQ(w.cellLabel(v)->text(), QString(QChar::fromLatin1(solution[v])));
     EXPECT_TRUE(w.cellLabel(v)->isVisible());
     EXPECT_FALSE(w.entryBox(v)->isVisible());
-    EXPECT_EQ(w.playState().labelInk[v], LabelInk::kGreen);
+    EXPECT_EQ(w.board().cell(v).labelInk, LabelInk::kGreen);
     EXPECT_EQ(w.cellLabel(v)->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(0, 128, 0));
     EXPECT_EQ(board.EntryTexts(), entriesBefore);
     // Counted as fixed; the next minute starts; no change, so no recount.
-    EXPECT_EQ(w.playState().givenCount, k + 1);
-    EXPECT_EQ(w.playState().typedGivenCount, k + 1);
+    EXPECT_EQ(w.board().play().givenCount, k + 1);
+    EXPECT_EQ(w.board().play().typedGivenCount, k + 1);
     EXPECT_FALSE(w.hintButton()->isEnabled());
     EXPECT_TRUE(w.timerHint()->isActive());
     EXPECT_FALSE(w.timerCheck()->isActive());
@@ -82,8 +82,8 @@ TEST(HintTest, HintsFillOnlyEmptyCellsAndAFullBoardIsLeftAlone) {
   QTest::mouseClick(w.hintButton(), Qt::LeftButton);
   EXPECT_EQ(LabelTexts(w), labelsBefore);
   EXPECT_EQ(board.EntryTexts(), entriesBefore);
-  EXPECT_EQ(w.playState().givenCount, 3);
-  EXPECT_EQ(w.playState().typedGivenCount, 3);
+  EXPECT_EQ(w.board().play().givenCount, 3);
+  EXPECT_EQ(w.board().play().typedGivenCount, 3);
   EXPECT_FALSE(w.timerHint()->isActive());
   EXPECT_FALSE(w.timerCheck()->isActive());
 }

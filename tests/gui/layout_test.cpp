@@ -1,6 +1,8 @@
-// The windows as designed: every control's place, size, caption and font,
-// the window sizes and flags, the fixed colours. Places are in twips and
-// map to logical pixels at 15 twips a pixel.
+// The windows as designed: every control built as its window's table says,
+// the rules the tables keep without stating them (inside the parent, apart
+// from its siblings, room for its caption), the window flags, the board's
+// cells and the fixed colours. Places are in twips and map to logical pixels
+// at 15 twips a pixel.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,7 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
+#include <set>
+#include <vector>
 
 #include "making/random_source.h"
 #include "play/framed_dialog.h"
@@ -18,6 +24,7 @@
 #include "play/print_options.h"
 #include "play/sudoku3.h"
 #include "play/twips.h"
+#include "play/window_layout.h"
 #include "shell/main_window.h"
 #include "shell/read_me.h"
 #include "shell/start_up.h"
@@ -35,93 +42,8 @@ TEST(TwipsTest, RoundsToTheNearestPixel) {
   EXPECT_EQ(Twips(6045), 403);
 }
 
-struct Control {
-  const char* window;
-  const char* name;
-  int left, top, width, height;  // twips, in the parent's client area
-  const char* caption;           // nullptr: not checked
-  const char* family;
-  qreal points;
-  bool bold;
-};
-
 // Children of panels with a one-pixel border sit one pixel further in.
 constexpr int kPanelBorder = 1;
-
-const Control kControls[] = {
-    // Start window.
-    {"StartUp", "Label1", 0, 120, 5415, 495, "Gridwright", "Arial", 21.75, true},
-    {"StartUp", "Label4", 0, 720, 5415, 495, "Version 3.1.1", "Arial", 14.25, false},
-    {"StartUp", "Label2(1)", 120, 1200, 5175, 975, nullptr, "Verdana", 9.75, false},
-    {"StartUp", "Command1", 360, 2400, 1335, 495, "Read Me", "Verdana", 9.75, false},
-    {"StartUp", "Command2", 2040, 2400, 1335, 495, "Start", "Verdana", 9.75, false},
-    {"StartUp", "Command3", 3720, 2400, 1335, 495, "Exit", "Verdana", 9.75, false},
-    {"StartUp", "Picture1", 0, 2760, 255, 255, nullptr, nullptr, 0, false},
-    {"StartUp", "Label3", 0, 3120, 5415, 255, nullptr, "Arial", 9.75, true},
-    // Information window.
-    {"ReadMe", "Label2(1)", 120, 120, 7215, 495,
-     "This software creates an original puzzle every time.", "Comic Sans MS", 12, false},
-    {"ReadMe", "Label2(0)", 120, 600, 7335, 1095,
-     "Difficult puzzles tend to take a little longer to make up than easy ones, but unless you "
-     "want a symmetrical puzzle, even a difficult one will not normally take more than a few "
-     "seconds.",
-     "Comic Sans MS", 12, false},
-    {"ReadMe", "Label2(2)", 120, 1800, 7335, 1095,
-     "Symmetrical puzzles take a little longer, but this will depend on the speed of your "
-     "computer.",
-     "Comic Sans MS", 12, false},
-    {"ReadMe", "Label2(3)", 120, 2640, 7335, 735,
-     "Puzzles can be solved on screen or printed out.  Solutions can also be printed.",
-     "Comic Sans MS", 12, false},
-    {"ReadMe", "Label2(4)", 120, 3480, 7335, 1335,
-     "To solve a puzzle on the computer from a printed source, select \"Blank grid\" and type in "
-     "the given numbers.  The computer will instantly find the solution, so it can check your "
-     "entries, give hints and print a solution as normal.",
-     "Comic Sans MS", 12, false},
-    {"ReadMe", "Command3", 3000, 5040, 1335, 495, "Close", "Verdana", 9.75, false},
-    // Main window.
-    {"Sudoku3", "Command1", 75, 4800, 1575, 495, "Make Puzzle", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Command2", 1755, 4800, 1335, 495, "Check", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Command4", 3195, 4800, 1335, 495, "Hint", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Command3", 4635, 4800, 1335, 495, "Print", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Picture1", 240, 4740, 5505, 615, nullptr, nullptr, 0, false},
-    {"Sudoku3", "Command6", 180, 45, 1215, 495, "Cancel", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Label1", 1440, 120, 2625, 375, "Enter fixed numbers.", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Command5", 4080, 45, 1215, 495, "Finished", "Comic Sans MS", 12, false},
-    {"Sudoku3", "WaitBox", 1680, 1440, 2730, 1575, nullptr, nullptr, 0, false},
-    {"Sudoku3", "Label4", 0, 240, 2700, 375, "Making up puzzle", "Comic Sans MS", 12, false},
-    {"Sudoku3", "Label5", 180, 720, 2340, 615, "Please wait.", "Comic Sans MS", 12, false},
-    // Options dialog.
-    {"Options", "Option4", 240, 180, 1575, 375, " Blank grid", "Comic Sans MS", 12, false},
-    {"Options", "Option1", 240, 600, 975, 375, " Easy", "Comic Sans MS", 12, false},
-    {"Options", "Option2", 240, 1020, 1575, 375, " Moderate", "Comic Sans MS", 12, false},
-    {"Options", "Option3", 240, 1440, 1455, 375, " Difficult", "Comic Sans MS", 12, false},
-    {"Options", "Check1", 240, 2040, 1815, 375, " Symmetrical", "Comic Sans MS", 12, false},
-    {"Options", "Command1", 2160, 1320, 1215, 475, "OK", "Verdana", 9.75, false},
-    {"Options", "Command2", 2160, 480, 1215, 475, "Cancel", "Verdana", 9.75, false},
-    // Print options.
-    {"PrintOptions", "Check1", 360, 360, 1815, 375, " Print Puzzle", "Comic Sans MS", 12, false},
-    {"PrintOptions", "Check2", 360, 960, 2055, 375, " Print Solution", "Comic Sans MS", 12, false},
-    {"PrintOptions", "Command1", 240, 1560, 1215, 495, "OK", "Verdana", 9.75, false},
-    {"PrintOptions", "Command2", 1920, 1560, 1215, 495, "Cancel", "Verdana", 9.75, false},
-    // Message dialogs.
-    {"NotCorrect", "Label1", 0, 360, 3015, 375, "Not correct !", "Comic Sans MS", 12, false},
-    {"NotCorrect", "Command1", 900, 960, 1215, 435, "OK", "Verdana", 9.75, false},
-    {"Finished", "Label2", 0, 360, 3015, 375, "Correct", "Comic Sans MS", 12, false},
-    {"Finished", "Label1", 0, 840, 3015, 375, "Well done !", "Comic Sans MS", 12, false},
-    {"Finished", "Command1", 900, 1440, 1215, 435, "OK", "Verdana", 9.75, false},
-};
-
-struct WindowSize {
-  const char* window;
-  int width, height;  // twips
-};
-
-const WindowSize kWindowSizes[] = {
-    {"StartUp", 5415, 3585},      {"ReadMe", 7500, 5655},     {"Sudoku3", 6045, 5835},
-    {"Options", 3480, 2565},      {"NotCorrect", 2955, 1485}, {"Finished", 2955, 2025},
-    {"PrintOptions", 3240, 2175},
-};
 
 class LayoutTest : public ::testing::Test {
  protected:
@@ -135,14 +57,12 @@ class LayoutTest : public ::testing::Test {
     printOptions_ = std::make_unique<PrintOptions>(nullptr);
   }
 
-  QWidget* Window(const QString& name) const {
-    for (QWidget* w :
-         {static_cast<QWidget*>(startUp_.get()), static_cast<QWidget*>(readMe_.get()),
-          static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(options_.get()),
-          static_cast<QWidget*>(notCorrect_.get()), static_cast<QWidget*>(finished_.get()),
-          static_cast<QWidget*>(printOptions_.get())})
-      if (w->objectName() == name) return w;
-    return nullptr;
+  // Each window with its table.
+  std::vector<std::pair<QWidget*, WindowLayout>> Windows() const {
+    return {{startUp_.get(), StartUpLayout()},          {readMe_.get(), ReadMeLayout()},
+            {main_.get(), MainWindowLayout()},          {options_.get(), OptionsLayout()},
+            {notCorrect_.get(), NotCorrectLayout()},    {finished_.get(), FinishedLayout()},
+            {printOptions_.get(), PrintOptionsLayout()}};
   }
 
   std::unique_ptr<StartUp> startUp_;
@@ -154,44 +74,145 @@ class LayoutTest : public ::testing::Test {
   std::unique_ptr<PrintOptions> printOptions_;
 };
 
+// Where a window's controls lie: the window or a light grey dialog's client area.
+QWidget* ClientArea(QWidget* window) {
+  const auto* dialog = qobject_cast<const FramedDialog*>(window);
+  return dialog ? dialog->client() : window;
+}
+
 QString Caption(const QWidget* w) {
   if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
   return QString();
 }
 
-TEST_F(LayoutTest, ControlsHaveTheirDesignedPlaceCaptionAndFont) {
-  for (const Control& c : kControls) {
-    SCOPED_TRACE(std::string(c.window) + "." + c.name);
-    QWidget* window = Window(QString::fromLatin1(c.window));
-    ASSERT_NE(window, nullptr);
-    auto* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
-    ASSERT_NE(w, nullptr);
-    // Places are relative to the window or, in the light grey dialogs, to
-    // their client area inside the border they draw.
-    const auto* dialog = qobject_cast<const FramedDialog*>(window);
-    const bool inClientArea = w->parentWidget() == (dialog ? dialog->client() : window);
-    const int inset = inClientArea ? 0 : kPanelBorder;
-    EXPECT_EQ(w->geometry(), TwipsRect(c.left, c.top, c.width, c.height).translated(inset, inset));
-    if (c.caption) {
-      EXPECT_EQ(Caption(w), QString::fromUtf8(c.caption));
+bool KindMatches(const QWidget* w, ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kPanel:
+      return qobject_cast<const QFrame*>(w) && !qobject_cast<const QLabel*>(w);
+    case ControlKind::kButton:
+      return qobject_cast<const QPushButton*>(w);
+    case ControlKind::kLabel:
+      return qobject_cast<const QLabel*>(w);
+    case ControlKind::kOptionButton:
+      return qobject_cast<const QRadioButton*>(w);
+    case ControlKind::kCheckBox:
+      return qobject_cast<const QCheckBox*>(w);
+    case ControlKind::kFocusSink:
+      return w->metaObject() == &QWidget::staticMetaObject;
+  }
+  return false;
+}
+
+// The room a caption has inside its control, and the flags it is drawn with.
+QRect CaptionRoom(const QWidget* w, int* flags) {
+  if (auto* label = qobject_cast<const QLabel*>(w)) {
+    *flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->contentsRect();
+  }
+  *flags = Qt::AlignCenter;
+  if (qobject_cast<const QPushButton*>(w)) return w->rect().adjusted(2, 2, -2, -2);
+  // Option buttons and check boxes: the indicator and its spacing first.
+  QStyleOptionButton option;
+  option.initFrom(w);
+  const QStyle* style = w->style();
+  const bool radio = qobject_cast<const QRadioButton*>(w);
+  const int indicator =
+      style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                         &option, w) +
+      style->pixelMetric(
+          radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, w);
+  *flags = Qt::AlignLeft | Qt::AlignVCenter;
+  return w->rect().adjusted(indicator, 0, 0, 0);
+}
+
+TEST_F(LayoutTest, ControlsAreBuiltAsTheirTablesSay) {
+  for (const auto& [window, layout] : Windows()) {
+    ASSERT_EQ(window->objectName(), QString::fromLatin1(layout.name));
+    EXPECT_EQ(ClientArea(window)->size(), TwipsSize(layout.twips)) << layout.name;
+    for (const ControlRow& c : layout.controls) {
+      SCOPED_TRACE(std::string(layout.name) + "." + c.name);
+      auto* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(KindMatches(w, c.kind));
+      QWidget* parent = c.parent ? window->findChild<QWidget*>(QString::fromLatin1(c.parent))
+                                 : ClientArea(window);
+      EXPECT_EQ(w->parentWidget(), parent);
+      const int inset = c.parent ? kPanelBorder : 0;
+      EXPECT_EQ(w->geometry(),
+                TwipsRect(c.left, c.top, c.width, c.height).translated(inset, inset));
+      EXPECT_EQ(Caption(w), c.caption);
+      if (c.font.family) {
+        EXPECT_EQ(w->font().family(), QString::fromLatin1(c.font.family));
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.font.points);
+        EXPECT_EQ(w->font().bold(), c.font.bold);
+      }
     }
-    if (c.family) {
-      EXPECT_EQ(w->font().family(), QString::fromLatin1(c.family));
-      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points);
-      EXPECT_EQ(w->font().bold(), c.bold);
+  }
+  const WindowLayout start = StartUpLayout();
+  EXPECT_TRUE(start.controls[1].caption.startsWith(QStringLiteral("Version ")));
+  EXPECT_EQ(QString::fromLatin1(start.controls[1].name), QStringLiteral("Label4"));
+}
+
+TEST_F(LayoutTest, ControlsLieInsideTheirParentAndApartUnlessTheTableSaysSo) {
+  // The message lines of NotCorrect and Finished are 60 twips wider than
+  // the dialog, as designed.
+  const std::set<std::string> wider = {"NotCorrect.Label1", "Finished.Label1", "Finished.Label2"};
+  for (const auto& [window, layout] : Windows()) {
+    std::vector<QWidget*> built;
+    for (const ControlRow& c : layout.controls) {
+      SCOPED_TRACE(std::string(layout.name) + "." + c.name);
+      QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+      built.push_back(w);
+      const QRect inside =
+          c.parent ? w->parentWidget()->contentsRect() : ClientArea(window)->rect();
+      if (!wider.count(std::string(layout.name) + "." + c.name)) {
+        EXPECT_TRUE(inside.contains(w->geometry())) << "outside its parent";
+      }
+    }
+    for (size_t a = 0; a < built.size(); ++a) {
+      for (size_t b = a + 1; b < built.size(); ++b) {
+        if (built[a]->parentWidget() != built[b]->parentWidget()) continue;
+        const std::string first = layout.controls[a].name, second = layout.controls[b].name;
+        bool declared = false;
+        for (const auto& [x, y] : layout.overlaps)
+          declared = declared || (first == x && second == y) || (first == y && second == x);
+        SCOPED_TRACE(std::string(layout.name) + ": " + first + " and " + second);
+        EXPECT_EQ(built[a]->geometry().intersects(built[b]->geometry()), declared);
+        // Where a later control covers an earlier label, the label's text
+        // ends above it.
+        if (declared) {
+          if (auto* label = qobject_cast<QLabel*>(built[a]); label && !label->text().isEmpty()) {
+            int flags = 0;
+            const QRect room = CaptionRoom(label, &flags);
+            const QRect text = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+            EXPECT_FALSE(text.translated(label->pos()).intersects(built[b]->geometry()));
+          }
+        }
+      }
     }
   }
 }
 
-TEST_F(LayoutTest, WindowsHaveTheirDesignedClientSize) {
-  for (const WindowSize& s : kWindowSizes) {
-    SCOPED_TRACE(s.window);
-    QWidget* window = Window(QString::fromLatin1(s.window));
-    ASSERT_NE(window, nullptr);
-    const auto* dialog = qobject_cast<const FramedDialog*>(window);
-    EXPECT_EQ((dialog ? dialog->client() : window)->size(), QSize(Twips(s.width), Twips(s.height)));
+TEST_F(LayoutTest, EveryCaptionFitsItsControlInTheResolvedFont) {
+  for (const auto& [window, layout] : Windows()) {
+    for (const ControlRow& c : layout.controls) {
+      if (c.caption.isEmpty()) continue;
+      SCOPED_TRACE(std::string(layout.name) + "." + c.name + " in " +
+                   QFontInfo(window->findChild<QWidget*>(QString::fromLatin1(c.name))->font())
+                       .family()
+                       .toStdString());
+      QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+      int flags = 0;
+      const QRect room = CaptionRoom(w, &flags);
+      const QRect text = QFontMetrics(w->font()).boundingRect(room, flags, c.caption);
+      EXPECT_LE(text.width(), room.width());
+      EXPECT_LE(text.height(), room.height());
+    }
   }
+}
+
+TEST_F(LayoutTest, MainWindowTitleIconAndFont) {
   EXPECT_EQ(main_->windowTitle(), QStringLiteral("Gridwright"));
   EXPECT_FALSE(main_->windowIcon().isNull());
   EXPECT_FALSE(startUp_->windowIcon().isNull());

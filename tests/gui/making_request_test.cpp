@@ -32,10 +32,10 @@ class OptionsDialogTest : public ::testing::Test {
     dialog_.show();
     dialog_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
-    EXPECT_TRUE(dialog_.timer1()->isActive());
-    EXPECT_EQ(dialog_.timer1()->interval(), 20);
-    dialog_.Timer1Fired();
-    EXPECT_FALSE(dialog_.timer1()->isActive());
+    EXPECT_TRUE(dialog_.focusTimer()->isActive());
+    EXPECT_EQ(dialog_.focusTimer()->interval(), 20);
+    dialog_.FocusTimerFired();
+    EXPECT_FALSE(dialog_.focusTimer()->isActive());
     EXPECT_EQ(QApplication::focusWidget(), dialog_.okButton());
   }
   void Click(QAbstractButton* button) {
@@ -159,7 +159,7 @@ TEST(MakePuzzleTest, WaitPanelTextsFollowLevelAndSymmetry) {
     EXPECT_TRUE(w.timerMakePuzzle()->isActive());
     EXPECT_EQ(w.timerMakePuzzle()->interval(), 20);
     EXPECT_FALSE(w.timerHint()->isActive());
-    EXPECT_FALSE(w.playState().blankEntryMode);
+    EXPECT_FALSE(w.board().play().blankEntryMode);
     // Back to the window-opened state for the next request.
     w.timerMakePuzzle()->stop();
     w.waitBox()->hide();
@@ -193,7 +193,7 @@ TEST(MakePuzzleTest, BlankGridBeginsBlankEntryWithoutWaitPanelOrTimer) {
   QTest::mouseClick(w.makePuzzleButton(), Qt::LeftButton);
   EXPECT_FALSE(w.waitBox()->isVisible());
   EXPECT_FALSE(w.timerMakePuzzle()->isActive());
-  EXPECT_TRUE(w.playState().blankEntryMode);
+  EXPECT_TRUE(w.board().play().blankEntryMode);
   EXPECT_TRUE(w.blankEntryPanel()->isVisible());
   for (QPushButton* b : {w.makePuzzleButton(), w.checkButton(), w.hintButton(), w.printButton()})
     EXPECT_FALSE(b->isVisible());
@@ -303,7 +303,7 @@ TEST(MakePuzzleTest, EnterInOptionsPressesOkWhateverHasTheFocus) {
       poll.setInterval(5);
       QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<Options*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->timer1()->isActive()) return;  // the focus is not on OK yet
+        if (!dialog || dialog->focusTimer()->isActive()) return;  // the focus is not on OK yet
         poll.stop();
         answered = true;
         if (QString::fromLatin1(c.control) == QStringLiteral("Tab")) {
@@ -323,11 +323,11 @@ TEST(MakePuzzleTest, EnterInOptionsPressesOkWhateverHasTheFocus) {
       window->MakePuzzleClicked();
       ASSERT_TRUE(answered);
       EXPECT_FALSE(window->puzzleOptions().cancelled);
-      EXPECT_EQ(window->playState().blankEntryMode, c.blankGrid);
+      EXPECT_EQ(window->board().play().blankEntryMode, c.blankGrid);
       EXPECT_EQ(window->timerMakePuzzle()->isActive(), !c.blankGrid);
       // Back to a board without a request in hand.
       window->timerMakePuzzle()->stop();
-      if (c.blankGrid) window->CancelBlankEntry();
+      if (c.blankGrid) window->CancelClicked();
     }
   }
 }
@@ -368,7 +368,7 @@ TEST(PuzzleRoadTest, MakePuzzleShowsExactlyTheMakersPuzzle) {
         EXPECT_TRUE(w.cellLabel(i)->isVisible());
         EXPECT_FALSE(w.entryBox(i)->isVisible());
         EXPECT_EQ(w.cellLabel(i)->text(), QString::number(expected.grid[i]));
-        EXPECT_EQ(w.playState().labelInk[i], LabelInk::kBlack);
+        EXPECT_EQ(w.board().cell(i).labelInk, LabelInk::kBlack);
         EXPECT_EQ(w.cellLabel(i)->palette().color(QPalette::Active, QPalette::WindowText),
                   QColor(0, 0, 0));
       } else {
@@ -376,7 +376,7 @@ TEST(PuzzleRoadTest, MakePuzzleShowsExactlyTheMakersPuzzle) {
         EXPECT_TRUE(w.entryBox(i)->isVisible());
         EXPECT_TRUE(w.entryBox(i)->isEnabled());
         EXPECT_TRUE(w.entryBox(i)->text().isEmpty());
-        EXPECT_EQ(w.playState().entryInk[i], EntryInk::kBlue);
+        EXPECT_EQ(w.board().cell(i).entryInk, EntryInk::kBlue);
         EXPECT_EQ(w.entryBox(i)->palette().color(QPalette::Active, QPalette::Text),
                   QColor(0, 0, 255));
       }

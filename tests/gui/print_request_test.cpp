@@ -52,10 +52,11 @@ struct PrintBoard : BoardFixture<> {
     window->setPrinterSession(std::make_unique<PrinterSession>(
         std::make_unique<PdfFolderDialog>(folder.path(), &dialogCalls)));
     // A board with three givens and one entry of the player's.
+    Board& cells = test::WindowProbe::board(*window);
     for (CellIndex i : {0, 40, 80}) {
-      window->cellLabel(i)->setText(QString::number(i % 9 + 1));
-      window->cellLabel(i)->show();
-      window->entryBox(i)->hide();
+      cells.SetLabelText(i, QString::number(i % 9 + 1));
+      cells.ShowLabel(i, true);
+      cells.ShowEntry(i, false);
     }
     window->entryBox(1)->setText(QStringLiteral("5"));
     window->timerCheck()->stop();
@@ -66,7 +67,7 @@ struct PrintBoard : BoardFixture<> {
 
 TEST(PrintRequestTest, PuzzleTextsAreTheShownLabelsOnly) {
   PrintBoard board;
-  const auto texts = board.window->PuzzleCellTexts();
+  const auto texts = board.window->board().PuzzleCellTexts();
   for (CellIndex i = 0; i < 81; ++i) {
     SCOPED_TRACE(i);
     const bool given = i == 0 || i == 40 || i == 80;
@@ -113,7 +114,7 @@ TEST(PrintRequestTest, FailureAfterConfirmationIsToldInTheMessageDialog) {
   board.window->setPrinterSession(
       std::make_unique<PrinterSession>(std::make_unique<UnwritableDialog>()));
   board.dialogs->printChoice = 3;
-  board.window->PrintRequest();
+  board.window->PrintClicked();
   ASSERT_EQ(board.dialogs->messages.size(), 1);
   EXPECT_FALSE(board.dialogs->messages[0].isEmpty());
   EXPECT_EQ(board.window->cursor().shape(), Qt::ArrowCursor);
@@ -137,8 +138,8 @@ TEST(PrintOptionsTest, EveryRequestOpensWithOnlyThePuzzleTicked) {
     EXPECT_FALSE(dialog.solutionBox()->isChecked());
     EXPECT_TRUE(dialog.puzzleBox()->isEnabled());
     EXPECT_TRUE(dialog.solutionBox()->isEnabled());
-    EXPECT_TRUE(dialog.timer1()->isActive());
-    dialog.Timer1Fired();
+    EXPECT_TRUE(dialog.focusTimer()->isActive());
+    dialog.FocusTimerFired();
     dialog.puzzleBox()->setChecked(c.puzzle);
     dialog.solutionBox()->setChecked(c.solution);
     if (c.ok)
@@ -159,7 +160,7 @@ TEST(PrintOptionsTest, OkBeforeTheResetTimerStillGivesTheTickedPages) {
   dialog.Prepare();  // Timer1 has not fired when OK comes
   dialog.OkClicked();
   EXPECT_EQ(dialog.printChoice(), 1);
-  EXPECT_FALSE(dialog.timer1()->isActive());
+  EXPECT_FALSE(dialog.focusTimer()->isActive());
 }
 
 TEST(PrintOptionsTest, ModalDialogIgnoresEscapeAndConfirmsWithEnter) {
@@ -191,7 +192,7 @@ TEST(PrintOptionsTest, EnterPressesOkWhateverHasTheFocus) {
       QTimer poll;
       poll.setInterval(5);
       QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != &dialog || dialog.timer1()->isActive()) return;
+        if (QApplication::activeModalWidget() != &dialog || dialog.focusTimer()->isActive()) return;
         poll.stop();
         if (QString::fromLatin1(c.control) == QStringLiteral("Tab")) {
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -235,10 +236,11 @@ TEST(PrintBlankGridTest, CtrlPInOptionsPrintsOnlyWithBlankGridSelected) {
 TEST(PrintBlankGridTest, EmptyGridGoesToTheCurrentPrinter) {
   PrintBoard board;
   board.dialogs->printChoice = 1;
-  board.window->PrintRequest();  // chooses the folder as the current output
+  board.window->PrintClicked();  // chooses the folder as the current output
   QWidget dialog;
-  board.window->PrintBlankGrid(&dialog);
-  board.window->PrintBlankGrid(&dialog);  // twice: two sheets, the second beside the first
+  test::WindowProbe::PrintBlankGrid(*board.window, &dialog);
+  test::WindowProbe::PrintBlankGrid(*board.window,
+                                    &dialog);  // twice: two sheets, the second beside the first
   EXPECT_EQ(board.dialogCalls, 3);
   EXPECT_EQ(board.Files(),
             (QStringList{"gridwright-grid-2.pdf", "gridwright-grid.pdf", "gridwright-puzzle.pdf"}));
@@ -253,10 +255,10 @@ TEST(PicturesTest, CtrlCAndCtrlDPutTheBoardPicturesOnTheClipboard) {
   QTest::keyClick(w.entryBox(1), Qt::Key_C, Qt::ControlModifier);
   const QImage puzzle = clipboard->image();
   ASSERT_EQ(puzzle.size(), QSize(362, 362));
-  EXPECT_EQ(
-      puzzle.convertToFormat(QImage::Format_RGB32),
-      DrawBoardPicture(w.PuzzleCellTexts(), QApplication::palette().color(QPalette::WindowText))
-          .convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(puzzle.convertToFormat(QImage::Format_RGB32),
+            DrawBoardPicture(w.board().PuzzleCellTexts(),
+                             QApplication::palette().color(QPalette::WindowText))
+                .convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(w.entryBox(1)->text(), QStringLiteral("5"));
 
   QTest::keyClick(w.entryBox(1), Qt::Key_D, Qt::ControlModifier);

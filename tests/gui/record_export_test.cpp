@@ -64,7 +64,7 @@ TEST(PuzzleRecordExportTest, RecordOfTheTypedGridWithTheRedBoxesAsGivens) {
       if (c.markEveryThirdCell)
         for (CellIndex i = 0; i < kCellCount; i += 3) board.Type(i, 'K');
     }
-    const std::int16_t givenCountBefore = w.playState().givenCount;
+    const std::int16_t givenCountBefore = w.board().play().givenCount;
     clipboard->setText(QStringLiteral("before"));
     board.cues.clear();
 
@@ -74,21 +74,21 @@ TEST(PuzzleRecordExportTest, RecordOfTheTypedGridWithTheRedBoxesAsGivens) {
     if (c.record.empty()) {
       EXPECT_EQ(board.cues, QStringList{"error"});
       EXPECT_EQ(board.dialogs->messages, QStringList{"Not correct !"});
-      EXPECT_FALSE(w.playState().entriesCorrect);
+      EXPECT_FALSE(w.board().play().entriesCorrect);
       EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
       EXPECT_EQ(w.givenMask(), madeGivens);
-      EXPECT_EQ(w.playState().givenCount, givenCountBefore);
+      EXPECT_EQ(w.board().play().givenCount, givenCountBefore);
       continue;
     }
     EXPECT_EQ(board.cues, QStringList{"success"});
     EXPECT_EQ(board.dialogs->finishedShown, 1);
-    EXPECT_TRUE(w.playState().entriesCorrect);
+    EXPECT_TRUE(w.board().play().entriesCorrect);
     const QString text = clipboard->text();
     EXPECT_EQ(text.toStdString(), c.record);
     const int givens = c.markEveryThirdCell ? 27 : 0;
     EXPECT_EQ(text.split(QLatin1Char(',')).size(), 82 + givens);
     EXPECT_FALSE(text.endsWith(QLatin1Char(',')));
-    EXPECT_EQ(w.playState().givenCount, givens);
+    EXPECT_EQ(w.board().play().givenCount, givens);
     for (CellIndex i = 0; i < kCellCount; ++i)
       EXPECT_EQ(w.givenMask()[i], c.markEveryThirdCell && i % 3 == 0) << i;
 
@@ -96,7 +96,7 @@ TEST(PuzzleRecordExportTest, RecordOfTheTypedGridWithTheRedBoxesAsGivens) {
     board.dialogs->messages.clear();
     QTest::mouseClick(w.finishedButton(), Qt::LeftButton);
     EXPECT_TRUE(board.dialogs->messages.isEmpty());
-    EXPECT_TRUE(w.playState().blankEntryMode);
+    EXPECT_TRUE(w.board().play().blankEntryMode);
   }
 }
 

@@ -40,11 +40,11 @@ struct StartUpFixture {
 
 TEST(StartUpTest, NoButtonHoldsTheFocusAfterStartAndEnterPressesNothing) {
   StartUpFixture f;
-  EXPECT_TRUE(f.startUp.timer1()->isActive());
-  EXPECT_EQ(f.startUp.timer1()->interval(), 20);
+  EXPECT_TRUE(f.startUp.focusTimer()->isActive());
+  EXPECT_EQ(f.startUp.focusTimer()->interval(), 20);
   EXPECT_EQ(QApplication::focusWidget(), f.startUp.focusSink());
-  f.startUp.Timer1Fired();
-  EXPECT_FALSE(f.startUp.timer1()->isActive());
+  f.startUp.FocusTimerFired();
+  EXPECT_FALSE(f.startUp.focusTimer()->isActive());
   EXPECT_EQ(QApplication::focusWidget(), f.startUp.focusSink());
   for (const char* name : {"Command1", "Command2", "Command3"})
     EXPECT_FALSE(f.Button(name)->hasFocus());
@@ -157,12 +157,12 @@ TEST(WebLinkTest, ClickTurnsOliveAndOpensTheSiteTwentyMillisecondsLater) {
     SCOPED_TRACE(click);
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(link->palette().color(QPalette::Active, QPalette::WindowText), QColor(128, 128, 0));
-    EXPECT_TRUE(link->timer1()->isActive());
-    EXPECT_EQ(link->timer1()->interval(), 20);
+    EXPECT_TRUE(link->openTimer()->isActive());
+    EXPECT_EQ(link->openTimer()->interval(), 20);
     EXPECT_EQ(recorder.opened.size(), click - 1);  // not yet: after the repaint
     QTRY_COMPARE(recorder.opened.size(), click);
     EXPECT_EQ(recorder.opened.last(), link->target());
-    EXPECT_FALSE(link->timer1()->isActive());
+    EXPECT_FALSE(link->openTimer()->isActive());
     EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
   }
   EXPECT_EQ(link->palette().color(QPalette::Active, QPalette::WindowText), QColor(128, 128, 0));
@@ -178,7 +178,7 @@ TEST(WebLinkTest, WithoutABrowserNothingHappens) {
   window->show();
   auto* link = window->findChild<WebLink*>(QStringLiteral("Label2"));
   link->Clicked();
-  link->Timer1Fired();
+  link->OpenTimerFired();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }

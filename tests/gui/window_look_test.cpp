@@ -246,7 +246,7 @@ TEST(DisabledBoardTest, LooksTheSameAtOpeningInPlayAndAfterCancel) {
   // After "Cancel" of a blank grid: 81 empty labels, as white as the boxes.
   board.dialogs->answer = test::ChooseBlankGrid();
   w.MakePuzzleClicked();
-  w.CancelBlankEntry();
+  w.CancelClicked();
   w.makePuzzleButton()->setFocus();
   const QImage cancelled = BoardPicture(w);
   const QPoint origin = w.frame(0)->geometry().topLeft();

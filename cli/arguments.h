@@ -32,10 +32,19 @@ struct GradeRequest {
   bool lineBuffered = false;  // each result line written as soon as it is made
 };
 
+// `explain`: the input of `grade`, and each puzzle's solving steps before
+// its grade line.
+enum class ExplainFormat { kText, kJsonLines };
+struct ExplainRequest {
+  GradeRequest input;
+  ExplainFormat format = ExplainFormat::kText;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Request = std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequest>;
+using Request =
+    std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequest, ExplainRequest>;
 
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
 

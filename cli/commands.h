@@ -1,12 +1,16 @@
-// The two commands of gridwright-cli. Each returns the process exit status:
+// The commands of gridwright-cli. Each returns the process exit status:
 // 0 all done, 1 a malformed input line or an output failure, 2 an input
 // that cannot be opened or read. Each stops early, its output lines written
 // out, once `stop` has caught a signal; the caller then ends the process.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "arguments.h"
+#include "engine/grading.h"
 #include "line_output.h"
 #include "stop_signals.h"
 
@@ -22,5 +26,21 @@ int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const S
 // Grades every puzzle line of the request's input, one result line each on
 // `out`; a message for each malformed line on `err`, up to a limit.
 int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err, const StopSignals& stop);
+
+// Writes each puzzle's solving steps and then its grade line.
+int RunExplain(const ExplainRequest& request, LineOutput& out, std::FILE* err,
+               const StopSignals& stop);
+
+// The reading path of grade: each well-formed puzzle line of the request's
+// input goes to `handle` with its line number (from 1); malformed ones get
+// their messages on `err`. `handle` returns false once the output failed,
+// which ends the run. Returns the exit status.
+using PuzzleHandler = std::function<bool(const TypedGrid& typed, std::int64_t lineNumber)>;
+int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
+                  const StopSignals& stop, const PuzzleHandler& handle);
+
+// Appends grade's seven tab-separated columns and '\n' to `line`.
+void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutcome& outcome,
+                      const SolveState& state);
 
 }  // namespace gridwright::cli

@@ -1,6 +1,7 @@
 // grade: reads puzzle lines, grades each with GradeTypedGrid, and writes one
 // tab-separated result line per puzzle. Malformed lines are reported on the
-// error stream and skipped; the run goes on to the end.
+// error stream and skipped; the run goes on to the end. explain reads its
+// puzzles the same way (ForEachPuzzle).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,6 +64,8 @@ void AppendNumber(std::string& line, long long value) {
   line.append(digits, end);
 }
 
+}  // namespace
+
 // puzzle, solved|stuck, FilledCount, EffortCount, TrialMark, message, grid.
 void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutcome& outcome,
                       const SolveState& state) {
@@ -81,6 +84,8 @@ void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutc
   for (const Digit d : state.grid) line += (d >= 0 && d <= 9) ? static_cast<char>('0' + d) : '?';
   line += '\n';
 }
+
+namespace {
 
 // Owns the input descriptor when it was opened from a file name.
 class Input {
@@ -106,8 +111,8 @@ class Input {
 
 }  // namespace
 
-int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
-             const StopSignals& stop) {
+int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
+                  const StopSignals& stop, const PuzzleHandler& handle) {
   const std::string name = request.file.empty() ? "<stdin>" : request.file;
   const std::string shownName = Escaped(name, 200);
   Input input(request.file);
@@ -119,7 +124,6 @@ int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
 
   LineReader reader(input.fd(), stop.wakeFd());
   ProgressLine progress("graded");
-  std::string line;
   std::int64_t graded = 0;
   std::int64_t malformed = 0;
   while (!stop.stopRequested() && reader.Next()) {
@@ -148,11 +152,7 @@ int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
       continue;
     }
 
-    SolveState state;
-    const GradeOutcome outcome = GradeTypedGrid(typed.value(), state);
-    line.clear();
-    AppendResultLine(line, typed.value(), outcome, state);
-    if (!out.Add(line)) break;
+    if (!handle(typed.value(), reader.lineNumber())) break;
     progress.Update(++graded);
   }
   progress.Clear();
@@ -172,6 +172,18 @@ int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
     return kExitBadInput;
   }
   return malformed > 0 ? kExitBadInput : kExitOk;
+}
+
+int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
+             const StopSignals& stop) {
+  std::string line;
+  return ForEachPuzzle(request, out, err, stop, [&](const TypedGrid& typed, std::int64_t) {
+    SolveState state;
+    const GradeOutcome outcome = GradeTypedGrid(typed, state);
+    line.clear();
+    AppendResultLine(line, typed, outcome, state);
+    return out.Add(line);
+  });
 }
 
 }  // namespace gridwright::cli

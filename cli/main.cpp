@@ -1,5 +1,5 @@
-// gridwright-cli: the batch companion of the Gridwright program, for making
-// or grading many puzzles at once. See `gridwright-cli --help`.
+// gridwright-cli: the batch companion of the Gridwright program, for making,
+// grading or explaining many puzzles at once. See `gridwright-cli --help`.
 #include <gridwright_version.h>
 #include <unistd.h>
 
@@ -36,6 +36,9 @@ int Run(const Request& request) {
   if (const auto* make = std::get_if<MakeRequest>(&request)) {
     LineOutput out(STDOUT_FILENO, make->lineBuffered || toTerminal);
     status = RunMake(*make, out, stderr, stop);
+  } else if (const auto* explain = std::get_if<ExplainRequest>(&request)) {
+    LineOutput out(STDOUT_FILENO, explain->input.lineBuffered || toTerminal);
+    status = RunExplain(*explain, out, stderr, stop);
   } else {
     const auto& grade = std::get<GradeRequest>(request);
     LineOutput out(STDOUT_FILENO, grade.lineBuffered || toTerminal);

@@ -164,5 +164,36 @@ TEST(StopSignals, LineBufferedGradeAnswersAtOnceAndDropsAHalfLine) {
   close(out[0]);
 }
 
+TEST(StopSignals, LineBufferedExplainAnswersEachPuzzleAtOnce) {
+  int in[2];
+  int out[2];
+  ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  const int nullFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid =
+      StartCli({"explain", "--format", "jsonl", "--line-buffered"}, in[0], out[1], nullFd);
+  close(in[0]);
+  close(out[1]);
+  close(nullFd);
+  ASSERT_GT(pid, 0);
+
+  // An easy puzzle: its steps, then the puzzle's own line, while the
+  // input stays open.
+  const std::string puzzle =
+      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..\n";
+  ASSERT_EQ(write(in[1], puzzle.data(), puzzle.size()), static_cast<ssize_t>(puzzle.size()));
+  std::string line;
+  int steps = 0;
+  while ((line = ReadLine(out[0])).find("\"rule\"") != std::string::npos) ++steps;
+  EXPECT_GT(steps, 40);
+  EXPECT_TRUE(line.starts_with("{\"line\": 1, \"solved\": true")) << line;
+
+  kill(pid, SIGTERM);
+  EXPECT_TRUE(EndedBy(pid, SIGTERM));
+  EXPECT_EQ(ReadLine(out[0]), "");
+  close(in[1]);
+  close(out[0]);
+}
+
 }  // namespace
 }  // namespace gridwright

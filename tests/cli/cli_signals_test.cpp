@@ -31,13 +31,18 @@ using cli_test::TempFile;
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr std::size_t kGridLineBytes = 82;  // 81 cells and '\n'
 
-// The first non-zero size of the file at `path`, or 0 after kPatience.
+// The size of the file at `path` once it has content and has kept the same
+// size for 50 ms, or 0 after kPatience. (A size read while a write is under
+// way can show part of that write.)
 off_t WaitForContent(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  off_t seen = 0;
   while (std::chrono::steady_clock::now() < deadline) {
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && info.st_size > 0) return info.st_size;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const off_t size = stat(path.c_str(), &info) == 0 ? info.st_size : 0;
+    if (size > 0 && size == seen) return size;
+    seen = size;
+    std::this_thread::sleep_for(std::chrono::milliseconds(seen > 0 ? 50 : 5));
   }
   return 0;
 }

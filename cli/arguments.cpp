@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <charconv>
+#include <vector>
 
 #include "diagnostics.h"
 
@@ -13,20 +14,25 @@ constexpr std::string_view kUsage =
     "                           [--count N] [--seed S] [--format grid|record]\n"
     "                           [--line-buffered]\n"
     "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
+    "       gridwright-cli explain [--format text|jsonl] [--line-buffered]\n"
+    "                              [--] [FILE]\n"
     "       gridwright-cli book -o FILE.pdf [--force] [MAKE OPTIONS | --from FILE]\n"
     "                           [--per-page 1|2|4|6] [--paper a4|letter] [--title TEXT]\n"
     "       gridwright-cli --help | --version\n";
 
 constexpr std::string_view kHelp =
-    "gridwright-cli: makes Sudoku puzzles, grades puzzles, or prints booklets\n"
-    "of puzzles, many at a time, with the same puzzle makers, the same grading\n"
-    "and the same printed grid as the Gridwright program.\n"
+    "gridwright-cli: makes Sudoku puzzles, grades puzzles and shows how the\n"
+    "grader solves them, or prints booklets of puzzles, many at a time, with\n"
+    "the same puzzle makers, the same grading and the same printed grid as\n"
+    "the Gridwright program.\n"
     "\n"
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
     "                           [--grade easy|moderate|difficult] [--max-attempts N]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
     "                           [--line-buffered]\n"
     "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
+    "       gridwright-cli explain [--format text|jsonl] [--line-buffered]\n"
+    "                              [--] [FILE]\n"
     "       gridwright-cli book -o FILE.pdf [--force] [MAKE OPTIONS | --from FILE]\n"
     "                           [--per-page 1|2|4|6] [--paper a4|letter] [--title TEXT]\n"
     "       gridwright-cli --help | --version\n"
@@ -92,6 +98,44 @@ constexpr std::string_view kHelp =
     "  After 100 such messages further malformed lines are only counted, and\n"
     "  a last message gives their total.\n"
     "\n"
+    "explain  reads puzzles as grade does (same input, messages and exit\n"
+    "         status) and writes, for each puzzle, the grader's steps and then\n"
+    "         its grade. Cells are r1c1 to r9c9 (row, then column, from 1);\n"
+    "         boxes 1 to 9 row by row from the top left. The steps: placements\n"
+    "         by naked single (the cell's only candidate), box, row or column\n"
+    "         single (the digit's only place in that unit); strikes by locked\n"
+    "         candidates, hidden pair and hidden triple; trial guesses, each\n"
+    "         standing or undone; and the search that decides a puzzle the\n"
+    "         trials cannot. Strikes of digits that already stand in a cell's\n"
+    "         row, column or box are not listed.\n"
+    "  --format text    (default) one step a line, for example\n"
+    "      r3c5 = 7   row single: 7 has one place left in row 3\n"
+    "      locked candidates: 4 in box 5 lies in row 4; 4 struck from r4c1 r4c8\n"
+    "      guess r2c7 = 5 (one of 5 9): stands\n"
+    "                   with the steps inside a guess indented, and last the\n"
+    "                   seven columns of grade.\n"
+    "  --format jsonl   one JSON object a line; for each step\n"
+    "      {\"line\": L, \"step\": K, \"rule\": R, \"place\": [CELL, DIGIT],\n"
+    "       \"strikes\": [[CELL, DIGIT], ...], \"unit\": \"row 3\", \"depth\": D,\n"
+    "       \"stands\": B}\n"
+    "                   L the input line, K the step from 1, CELL 0 to 80 row\n"
+    "                   by row; R one of \"naked single\", \"box single\",\n"
+    "                   \"row single\", \"column single\", \"locked candidates\",\n"
+    "                   \"hidden pair\", \"hidden triple\", \"guess\", \"guess undone\",\n"
+    "                   \"search\". place: the placement, the guess, or the guess\n"
+    "                   taken back, else null; strikes: the candidates struck;\n"
+    "                   unit: \"row N\", \"column N\" or \"box N\" (the single's\n"
+    "                   unit, the unit a locked digit's places lie in, the\n"
+    "                   hidden subset's unit), else null; depth: 1 for a guess\n"
+    "                   and the steps it leads to, up to its undoing, else 0;\n"
+    "                   stands: whether the step is part of the final grid\n"
+    "                   (false for every step of an undone guess, and for a\n"
+    "                   search that finds no single solution). Then for the\n"
+    "                   puzzle\n"
+    "      {\"line\": L, \"solved\": B, \"filled\": F, \"effort\": E, \"trialMark\": T,\n"
+    "       \"grade\": G, \"grid\": \"81 digits\"}\n"
+    "                   with the values of grade's columns 2 to 7.\n"
+    "\n"
     "book  writes a PDF booklet: the puzzles, each titled \"Puzzle N\" with its\n"
     "      grade, then on new pages their solutions, each titled \"Solution N\",\n"
     "      six to a page. Grids are drawn as the program prints them, scaled\n"
@@ -114,7 +158,7 @@ constexpr std::string_view kHelp =
     "  --title TEXT     a heading on every page (one line, at most 200 bytes).\n"
     "\n"
     "Output is written in blocks of 64 KiB, or line by line to a terminal.\n"
-    "  --line-buffered  (make and grade) writes each line as soon as it is\n"
+    "  --line-buffered  (make, grade, explain) writes each line as soon as it is\n"
     "                   made, for a program that waits for each answer.\n"
     "\n"
     "SIGINT, SIGTERM or SIGHUP stop a run: the puzzle in hand is finished (an\n"
@@ -128,7 +172,7 @@ constexpr std::string_view kHelp =
     "puzzles made in all.\n"
     "\n"
     "Exit status:\n"
-    "  0  everything was made, graded or printed\n"
+    "  0  everything was made, graded, explained or printed\n"
     "  1  some input line was malformed (the other lines were graded), the\n"
     "     output could not be written, a grade was not reached within\n"
     "     --max-attempts, or book's FILE exists and --force was not given\n"
@@ -384,7 +428,9 @@ ParseResult<Request> ParseBook(std::span<const std::string_view> args) {
   return ParseResult<Request>::Ok(request);
 }
 
-ParseResult<Request> ParseGrade(std::span<const std::string_view> args) {
+// The input arguments of grade and explain: --line-buffered, "--", FILE.
+ParseResult<Request> ParseGrade(std::span<const std::string_view> args,
+                                std::string_view command = "grade") {
   GradeRequest request;
   bool fileSeen = false;
   bool optionsEnded = false;
@@ -398,20 +444,51 @@ ParseResult<Request> ParseGrade(std::span<const std::string_view> args) {
       continue;
     }
     if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      return Fail("grade: unknown option " + Quoted(arg));
+      return Fail(std::string(command) + ": unknown option " + Quoted(arg));
     }
-    if (fileSeen) return Fail("grade takes at most one FILE, not also " + Quoted(arg));
-    if (arg.empty()) return Fail("grade: FILE must not be empty");
+    if (fileSeen) {
+      return Fail(std::string(command) + " takes at most one FILE, not also " + Quoted(arg));
+    }
+    if (arg.empty()) return Fail(std::string(command) + ": FILE must not be empty");
     fileSeen = true;
     if (arg != "-") request.file = std::string(arg);
   }
   return ParseResult<Request>::Ok(request);
 }
 
+// explain takes grade's arguments and --format text|jsonl before "--".
+ParseResult<Request> ParseExplain(std::span<const std::string_view> args) {
+  ExplainRequest request;
+  std::vector<std::string_view> inputArgs;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const Option option = SplitOption(args[i]);
+    optionsEnded = optionsEnded || args[i] == "--";
+    if (optionsEnded || option.name != "--format") {
+      inputArgs.push_back(args[i]);
+      continue;
+    }
+    std::optional<std::string_view> text = option.inlineValue;
+    if (!text && i + 1 < args.size()) text = args[++i];
+    if (!text) return Fail("--format needs a value: text or jsonl");
+    if (*text == "text") {
+      request.format = ExplainFormat::kText;
+    } else if (*text == "jsonl") {
+      request.format = ExplainFormat::kJsonLines;
+    } else {
+      return Fail("unknown format " + Quoted(*text) + " (text or jsonl)");
+    }
+  }
+  const auto input = ParseGrade(inputArgs, "explain");
+  if (!input) return input;
+  request.input = std::get<GradeRequest>(input.value());
+  return ParseResult<Request>::Ok(request);
+}
+
 }  // namespace
 
 ParseResult<Request> ParseArguments(std::span<const std::string_view> args) {
-  if (args.empty()) return Fail("a command is needed: make, grade or book");
+  if (args.empty()) return Fail("a command is needed: make, grade, explain or book");
   // Help or version anywhere before "--" wins over every other argument, so
   // "make --help" and "grade -V" work; the first of the two counts.
   for (const std::string_view arg : args) {
@@ -424,8 +501,9 @@ ParseResult<Request> ParseArguments(std::span<const std::string_view> args) {
   if (command == "help") return ParseResult<Request>::Ok(HelpRequest{});
   if (command == "make") return ParseMake(rest);
   if (command == "grade") return ParseGrade(rest);
+  if (command == "explain") return ParseExplain(rest);
   if (command == "book") return ParseBook(rest);
-  return Fail("unknown command " + Quoted(command) + " (make, grade or book)");
+  return Fail("unknown command " + Quoted(command) + " (make, grade, explain or book)");
 }
 
 std::string_view UsageText() { return kUsage; }

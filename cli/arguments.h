@@ -51,10 +51,19 @@ struct BookRequest {
   std::string title;                    // UTF-8, one line; empty for none
 };
 
+// `explain`: the input of `grade`, and each puzzle's solving steps before
+// its grade line.
+enum class ExplainFormat { kText, kJsonLines };
+struct ExplainRequest {
+  GradeRequest input;
+  ExplainFormat format = ExplainFormat::kText;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Request = std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequest, BookRequest>;
+using Request = std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequest, BookRequest,
+                             ExplainRequest>;
 
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
 inline constexpr std::int64_t kMaxAttempts = 1'000'000;

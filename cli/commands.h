@@ -4,10 +4,14 @@
 // out, once `stop` has caught a signal; the caller then ends the process.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+
+#include <functional>
 #include <string>
 
 #include "arguments.h"
+#include "engine/grading.h"
 #include "line_output.h"
 #include "stop_signals.h"
 
@@ -27,5 +31,21 @@ int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err, const
 // The name of an input file as messages show it: escaped, "<stdin>" for
 // the empty name of standard input.
 std::string ShownInputName(const std::string& file);
+
+// Writes each puzzle's solving steps and then its grade line.
+int RunExplain(const ExplainRequest& request, LineOutput& out, std::FILE* err,
+               const StopSignals& stop);
+
+// The reading path of grade: each well-formed puzzle line of the request's
+// input goes to `handle` with its line number (from 1); malformed ones get
+// their messages on `err`. `handle` returns false once the output failed,
+// which ends the run. Returns the exit status.
+using PuzzleHandler = std::function<bool(const TypedGrid& typed, std::int64_t lineNumber)>;
+int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
+                  const StopSignals& stop, const PuzzleHandler& handle);
+
+// Appends grade's seven tab-separated columns and '\n' to `line`.
+void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutcome& outcome,
+                      const SolveState& state);
 
 }  // namespace gridwright::cli

@@ -1,6 +1,7 @@
 // grade: reads puzzle lines, grades each with GradeTypedGrid, and writes one
 // tab-separated result line per puzzle. Malformed lines are reported on the
-// error stream and skipped; the run goes on to the end.
+// error stream and skipped; the run goes on to the end. explain reads its
+// puzzles the same way (ForEachPuzzle).
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -21,6 +22,8 @@ void AppendNumber(std::string& line, long long value) {
   line.append(digits, end);
 }
 
+}  // namespace
+
 // puzzle, solved|stuck, FilledCount, EffortCount, TrialMark, message, grid.
 void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutcome& outcome,
                       const SolveState& state) {
@@ -40,14 +43,12 @@ void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutc
   line += '\n';
 }
 
-}  // namespace
-
 std::string ShownInputName(const std::string& file) {
   return Escaped(file.empty() ? "<stdin>" : file, 200);
 }
 
-int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
-             const StopSignals& stop) {
+int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
+                  const StopSignals& stop, const PuzzleHandler& handle) {
   const std::string shownName = ShownInputName(request.file);
   Input input(request.file);
   if (input.fd() < 0) {
@@ -62,14 +63,9 @@ int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
     progress.Clear();
     out.Flush();
   });
-  std::string line;
   std::int64_t graded = 0;
   while (lines.Next()) {
-    SolveState state;
-    const GradeOutcome outcome = GradeTypedGrid(lines.puzzle(), state);
-    line.clear();
-    AppendResultLine(line, lines.puzzle(), outcome, state);
-    if (!out.Add(line)) break;
+    if (!handle(lines.puzzle(), lines.lineNumber())) break;
     progress.Update(++graded);
   }
   progress.Clear();
@@ -81,6 +77,18 @@ int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
     return kExitBadInput;
   }
   return lines.malformed() > 0 ? kExitBadInput : kExitOk;
+}
+
+int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
+             const StopSignals& stop) {
+  std::string line;
+  return ForEachPuzzle(request, out, err, stop, [&](const TypedGrid& typed, std::int64_t) {
+    SolveState state;
+    const GradeOutcome outcome = GradeTypedGrid(typed, state);
+    line.clear();
+    AppendResultLine(line, typed, outcome, state);
+    return out.Add(line);
+  });
 }
 
 }  // namespace gridwright::cli

@@ -1,5 +1,5 @@
-// gridwright-cli: the batch companion of the Gridwright program, for making
-// or grading many puzzles at once. See `gridwright-cli --help`.
+// gridwright-cli: the batch companion of the Gridwright program, for making,
+// grading or explaining many puzzles at once. See `gridwright-cli --help`.
 #include <gridwright_version.h>
 #include <unistd.h>
 
@@ -40,6 +40,9 @@ int Run(const Request& request) {
   } else if (const auto* grade = std::get_if<GradeRequest>(&request)) {
     LineOutput out(STDOUT_FILENO, grade->lineBuffered || toTerminal);
     status = RunGrade(*grade, out, stderr, stop);
+  } else if (const auto* explain = std::get_if<ExplainRequest>(&request)) {
+    LineOutput out(STDOUT_FILENO, explain->input.lineBuffered || toTerminal);
+    status = RunExplain(*explain, out, stderr, stop);
   }
   if (stop.stopRequested()) return stop.EndByCaughtSignal();
   return status;

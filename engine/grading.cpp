@@ -8,6 +8,7 @@
 
 #include "byte_text.h"
 #include "grid_rules.h"
+#include "solve_observer.h"
 
 namespace gridwright {
 namespace {
@@ -191,7 +192,7 @@ Grade GradeSolved(const SolveState& s) {
   return Grade::kEasy;
 }
 
-GradeOutcome GradeTypedGrid(const TypedGrid& typed, SolveState& s) {
+GradeOutcome GradeTypedGrid(const TypedGrid& typed, SolveState& s, SolveObserver* observer) {
   s.logicOnly = false;
   s.filledCount = 0;
   s.trialMark = 0;
@@ -219,13 +220,23 @@ GradeOutcome GradeTypedGrid(const TypedGrid& typed, SolveState& s) {
   }
 
   const Grid givens = s.grid;
-  Solve(s);
+  Solve(s, observer);
   if (s.filledCount > 80) return {GradeSolved(s), typedCount};
 
   // The rules and both trials are stuck. A puzzle with exactly one solution
   // is still a puzzle; take that solution without counting it as effort.
   Grid solution{};
-  if (SolutionCounter(givens).Count(2, solution) == 1) {
+  const int solutions = SolutionCounter(givens).Count(2, solution);
+  if (observer != nullptr) {
+    SolveStep step;
+    step.rule = StepRule::kSearch;
+    step.solutions = solutions;
+    for (CellIndex c = 0; c < kCellCount && solutions == 1; ++c) {
+      if (s.grid[c] == 0) step.cells.push_back(c);
+    }
+    observer->OnStep(step);
+  }
+  if (solutions == 1) {
     s.grid = solution;
     s.candidates.fill(0);
     s.filledCount = 81;

@@ -45,7 +45,9 @@ struct GradeOutcome {
 // solves it. Givens that clash, or any 'X', are answered "Not possible !"
 // without solving (EffortCount 0, the grid as typed). When the rules and
 // both trials are stuck, a complete search takes the solution if it is the
-// only one. s.blankCellLabel is left as the caller set it.
-GradeOutcome GradeTypedGrid(const TypedGrid& typed, SolveState& s);
+// only one. s.blankCellLabel is left as the caller set it. An observer,
+// when given, hears the solve's steps and then the search, if one is made.
+GradeOutcome GradeTypedGrid(const TypedGrid& typed, SolveState& s,
+                            SolveObserver* observer = nullptr);
 
 }  // namespace gridwright

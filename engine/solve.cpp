@@ -6,6 +6,11 @@
 // digit mask per unit, the position masks of each unit's candidate entries,
 // and which units the strike rules have settled. They are derived when an
 // Engine is made and kept in step with every placement, strike and undo.
+//
+// The engine comes in two builds of one template: the plain one that every
+// caller gets by default, and an observed one that also tells a
+// SolveObserver each step it takes. The reports sit behind `if constexpr`,
+// so the plain build is the same code as if they were not there.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -13,6 +18,7 @@
 
 #include "engine_caches.h"
 #include "rules.h"
+#include "solve_observer.h"
 #include "solve_state.h"
 
 namespace gridwright {
@@ -24,9 +30,11 @@ constexpr bool kCheckCaches = true;
 constexpr bool kCheckCaches = false;
 #endif
 
+template <bool kObserved>
 class Engine {
  public:
-  explicit Engine(SolveState& s) : s_(s), c_(s) {}
+  explicit Engine(SolveState& s, SolveObserver* observer = nullptr)
+      : s_(s), c_(s), observer_(observer) {}
 
   bool Solved() const { return s_.filledCount > 80; }
 
@@ -59,7 +67,10 @@ class Engine {
       for (CellIndex c = 0; c < 81; ++c) {
         if (s_.grid[c] != 0) continue;
         unsigned bits = s_.candidates[c] & kAllCandidates;
-        if (bits != 0 && (bits & (bits - 1)) == 0) Place(c, std::countr_zero(bits), kStrikeAll);
+        if (bits != 0 && (bits & (bits - 1)) == 0) {
+          Place(c, std::countr_zero(bits), kStrikeAll);
+          if constexpr (kObserved) ReportPlacement(StepRule::kNakedSingle, c, -1);
+        }
       }
       Checked("NakedSingleRule");
     } while (s_.filledCount > start && s_.filledCount <= 80);
@@ -84,7 +95,10 @@ class Engine {
               if (spots++ == 0) spot = x;
             }
           }
-          if (spots == 1) Place(spot, d, kStrikeRow | kStrikeColumn);
+          if (spots == 1) {
+            Place(spot, d, kStrikeRow | kStrikeColumn);
+            if constexpr (kObserved) ReportPlacement(StepRule::kBoxSingle, spot, b);
+          }
         }
       }
       Checked("BoxSingleRule");
@@ -117,8 +131,10 @@ class Engine {
           if (n != 2 && n != 3) continue;
           CellIndex first = cells[std::countr_zero(taken)];
           if (SegmentOf(taken) >= 0) {
+            if constexpr (kObserved) ReportLocked(d, b, kUnits.rowUnit[first], taken);
             StrikeExcept(d, CellsOfUnit(kUnits.rowUnit[first]), cells, taken);
           } else if (BoxColumnOf(taken) >= 0) {
+            if constexpr (kObserved) ReportLocked(d, b, kUnits.columnUnit[first], taken);
             StrikeExcept(d, CellsOfUnit(kUnits.columnUnit[first]), cells, taken);
           }
         }
@@ -163,6 +179,7 @@ class Engine {
       if (CountBits(guesses) != k) continue;
       for (; guesses != 0; guesses &= guesses - 1) {
         Place(c, std::countr_zero(guesses), kStrikeAll);
+        if constexpr (kObserved) ReportGuess(StepRule::kGuess, c, savedCandidates[c]);
         Checked("CandidateTrial guess");
         for (;;) {
           bool placed = FullLadderCycle();
@@ -180,6 +197,9 @@ class Engine {
         s_.filledCount = savedFilled;
         setUnitDigits(savedDigits);
         c_.agree = savedAgree;
+        if constexpr (kObserved) {
+          ReportGuess(StepRule::kGuessUndone, c, savedCandidates[c], std::countr_zero(guesses));
+        }
         Checked("CandidateTrial undo");
       }
     }
@@ -296,7 +316,7 @@ class Engine {
       for (int u = firstUnit; u < firstUnit + 9; ++u) {
         const UnitCells& cells = CellsOfUnit(u);
         if (c_.agree) {
-          AgreedLineSingles(cells, c_.unitHas[u], placeUnits);
+          AgreedLineSingles(u, placeUnits);
           continue;
         }
         // Where each digit is set in the line when its walk begins. Entries
@@ -325,7 +345,10 @@ class Engine {
               spot = x;
             }
           }
-          if (spots == 1) Place(spot, d, placeUnits);
+          if (spots == 1) {
+            Place(spot, d, placeUnits);
+            if constexpr (kObserved) ReportPlacement(LineSingleStep(firstUnit), spot, u);
+          }
         }
       }
       c_.agree = true;
@@ -339,7 +362,9 @@ class Engine {
   // ascending order as in the full walk; a placement empties the spot's
   // entries, which can leave a later digit with a single spot, so the
   // counts are taken again after each one.
-  void AgreedLineSingles(const UnitCells& cells, DigitMask lineHas, unsigned placeUnits) {
+  void AgreedLineSingles(int unit, unsigned placeUnits) {
+    const UnitCells& cells = CellsOfUnit(unit);
+    const DigitMask lineHas = c_.unitHas[unit];
     unsigned once = 0, twice = 0, anywhere = 0;
     auto count = [&] {
       once = twice = anywhere = 0;
@@ -367,6 +392,7 @@ class Engine {
         const CellIndex x = cells[i];
         if (s_.grid[x] == 0 && (s_.candidates[x] & DigitBit(d))) {
           Place(x, d, placeUnits);
+          if constexpr (kObserved) ReportPlacement(LineSingleStep(unit), x, unit);
           break;
         }
       }
@@ -387,6 +413,7 @@ class Engine {
         int n = CountBits(taken);
         if ((n != 2 && n != 3) || SegmentOf(taken) < 0) continue;
         int box = kUnits.boxUnit[cells[std::countr_zero(taken)]];
+        if constexpr (kObserved) ReportLocked(d, u, box, taken);
         StrikeExcept(d, CellsOfUnit(box), cells, taken);
       }
     }
@@ -399,7 +426,8 @@ class Engine {
     c_.hiddenSettled |= unitBit;  // cleared again by any strike below
     const UnitCells& cells = CellsOfUnit(unit);
     PositionMasks pos = Positions(unit);
-    auto keepOnly = [&](unsigned positions, unsigned digits) {
+    auto keepOnly = [&](unsigned positions, unsigned digits, StepRule rule) {
+      if constexpr (kObserved) ReportHidden(rule, unit, positions, digits);
       for (unsigned p = positions; p != 0; p &= p - 1) {
         CellIndex x = cells[std::countr_zero(p)];
         SetCandidates(x, s_.candidates[x] & digits);
@@ -413,7 +441,9 @@ class Engine {
     for (int d1 = 1; d1 <= 9; ++d1) {
       if (CountBits(pos.of[d1]) == 2) {
         for (int d2 = d1 + 1; d2 <= 9; ++d2) {
-          if (pos.of[d2] == pos.of[d1]) keepOnly(pos.of[d1], DigitBit(d1) | DigitBit(d2));
+          if (pos.of[d2] == pos.of[d1]) {
+            keepOnly(pos.of[d1], DigitBit(d1) | DigitBit(d2), StepRule::kHiddenPair);
+          }
         }
       }
       if (!triples || !twoOrThree(pos.of[d1])) continue;
@@ -423,7 +453,7 @@ class Engine {
           if (!twoOrThree(pos.of[d3])) continue;
           unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
           if (CountBits(together) == 3) {
-            keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3));
+            keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3), StepRule::kHiddenTriple);
           }
         }
       }
@@ -438,8 +468,73 @@ class Engine {
     if (!Solved()) NakedSingleRule();
   }
 
+  // The reports of the observed build. Each strike step is reported before
+  // its strikes are made, listing the entries still set that it clears; a
+  // deduction that clears nothing is no step.
+
+  static constexpr StepRule LineSingleStep(int unit) {
+    return unit < kFirstColumnUnit ? StepRule::kRowSingle : StepRule::kColumnSingle;
+  }
+
+  void ReportPlacement(StepRule rule, CellIndex c, int unit) {
+    SolveStep step;
+    step.rule = rule;
+    step.cell = c;
+    step.digit = s_.grid[c];
+    step.unit = unit;
+    observer_->OnStep(step);
+  }
+
+  // The digit's places `taken` (positions in `unit`) all lie in `crossUnit`;
+  // it goes from the other cells of crossUnit.
+  void ReportLocked(int d, int unit, int crossUnit, unsigned taken) {
+    SolveStep step;
+    step.rule = StepRule::kLockedCandidates;
+    step.digit = d;
+    step.digits = DigitBit(d);
+    step.unit = unit;
+    step.crossUnit = crossUnit;
+    for (unsigned t = taken; t != 0; t &= t - 1) {
+      step.cells.push_back(CellsOfUnit(unit)[std::countr_zero(t)]);
+    }
+    for (CellIndex x : CellsOfUnit(crossUnit)) {
+      bool isTaken = false;
+      for (CellIndex t : step.cells) isTaken = isTaken || t == x;
+      if (!isTaken && (s_.candidates[x] & DigitBit(d))) step.struck.push_back({x, d});
+    }
+    if (!step.struck.empty()) observer_->OnStep(step);
+  }
+
+  // Every digit other than `digits` goes from the cells at `positions`.
+  void ReportHidden(StepRule rule, int unit, unsigned positions, unsigned digits) {
+    SolveStep step;
+    step.rule = rule;
+    step.unit = unit;
+    step.digits = static_cast<std::uint16_t>(digits);
+    for (unsigned p = positions; p != 0; p &= p - 1) {
+      const CellIndex x = CellsOfUnit(unit)[std::countr_zero(p)];
+      step.cells.push_back(x);
+      for (unsigned others = s_.candidates[x] & kAllCandidates & ~digits; others != 0;
+           others &= others - 1) {
+        step.struck.push_back({x, std::countr_zero(others)});
+      }
+    }
+    if (!step.struck.empty()) observer_->OnStep(step);
+  }
+
+  // A guess placed (digit from the grid) or undone (digit given).
+  void ReportGuess(StepRule rule, CellIndex c, CandidateBits guesses, int digit = 0) {
+    SolveStep step;
+    step.rule = rule;
+    step.cell = c;
+    step.digit = rule == StepRule::kGuess ? s_.grid[c] : digit;
+    step.digits = guesses & kAllCandidates;
+    observer_->OnStep(step);
+  }
+
   SolveState& s_;
   EngineCaches c_;
+  SolveObserver* observer_;
 };
 
 }  // namespace
@@ -450,19 +545,51 @@ int CountFilled(const Grid& grid) {
   return n;
 }
 
-void Solve(SolveState& s) { Engine(s).Solve(); }
+std::string_view StepRuleName(StepRule rule) {
+  switch (rule) {
+    case StepRule::kNakedSingle:
+      return "naked single";
+    case StepRule::kBoxSingle:
+      return "box single";
+    case StepRule::kRowSingle:
+      return "row single";
+    case StepRule::kColumnSingle:
+      return "column single";
+    case StepRule::kLockedCandidates:
+      return "locked candidates";
+    case StepRule::kHiddenPair:
+      return "hidden pair";
+    case StepRule::kHiddenTriple:
+      return "hidden triple";
+    case StepRule::kGuess:
+      return "guess";
+    case StepRule::kGuessUndone:
+      return "guess undone";
+    case StepRule::kSearch:
+      break;
+  }
+  return "search";
+}
+
+void Solve(SolveState& s, SolveObserver* observer) {
+  if (observer != nullptr) {
+    Engine<true>(s, observer).Solve();
+  } else {
+    Engine<false>(s).Solve();
+  }
+}
 
 void PlaceDigit(SolveState& s, CellIndex c, int d, unsigned units) {
-  Engine engine(s);
+  Engine<false> engine(s);
   engine.Place(c, d, units);
   engine.Checked("PlaceDigit");
 }
-void NakedSingleRule(SolveState& s) { Engine(s).NakedSingleRule(); }
-void BoxSingleRule(SolveState& s) { Engine(s).BoxSingleRule(); }
-void RowSingleRule(SolveState& s) { Engine(s).RowSingleRule(); }
-void ColumnSingleRule(SolveState& s) { Engine(s).ColumnSingleRule(); }
-void LockedCandidateRule(SolveState& s) { Engine(s).LockedCandidateRule(); }
-void HiddenSubsetRule(SolveState& s) { Engine(s).HiddenSubsetRule(); }
-void CandidateTrial(SolveState& s, int k) { Engine(s).CandidateTrial(k); }
+void NakedSingleRule(SolveState& s) { Engine<false>(s).NakedSingleRule(); }
+void BoxSingleRule(SolveState& s) { Engine<false>(s).BoxSingleRule(); }
+void RowSingleRule(SolveState& s) { Engine<false>(s).RowSingleRule(); }
+void ColumnSingleRule(SolveState& s) { Engine<false>(s).ColumnSingleRule(); }
+void LockedCandidateRule(SolveState& s) { Engine<false>(s).LockedCandidateRule(); }
+void HiddenSubsetRule(SolveState& s) { Engine<false>(s).HiddenSubsetRule(); }
+void CandidateTrial(SolveState& s, int k) { Engine<false>(s).CandidateTrial(k); }
 
 }  // namespace gridwright

@@ -67,10 +67,13 @@ constexpr bool IsCandidate(const SolveState& s, int digit, CellIndex c) {
 // Number of non-empty cells of a grid, 0..81.
 int CountFilled(const Grid& grid);
 
+class SolveObserver;  // solve_observer.h
+
 // The engine's one entry point. Runs the rules cycle after cycle on `s`,
 // counting their passes in s.effortCount, and when they get stuck either
 // returns (s.logicOnly) or falls back to the two- and three-candidate trials
 // and sets s.trialMark to kTrialMarkUsed. Solved when s.filledCount > 80.
-void Solve(SolveState& s);
+// An observer, when given, hears every step; the outcome is the same.
+void Solve(SolveState& s, SolveObserver* observer = nullptr);
 
 }  // namespace gridwright

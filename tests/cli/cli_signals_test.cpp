@@ -31,13 +31,18 @@ using cli_test::TempFile;
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr std::size_t kGridLineBytes = 82;  // 81 cells and '\n'
 
-// The first non-zero size of the file at `path`, or 0 after kPatience.
+// The size of the file at `path` once it has content and has kept the same
+// size for 50 ms, or 0 after kPatience. (A size read while a write is under
+// way can show part of that write.)
 off_t WaitForContent(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  off_t seen = 0;
   while (std::chrono::steady_clock::now() < deadline) {
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && info.st_size > 0) return info.st_size;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const off_t size = stat(path.c_str(), &info) == 0 ? info.st_size : 0;
+    if (size > 0 && size == seen) return size;
+    seen = size;
+    std::this_thread::sleep_for(std::chrono::milliseconds(seen > 0 ? 50 : 5));
   }
   return 0;
 }
@@ -157,6 +162,37 @@ TEST(StopSignals, LineBufferedGradeAnswersAtOnceAndDropsAHalfLine) {
   const std::string_view half = kPuzzles[1].substr(0, 40);
   ASSERT_EQ(write(in[1], half.data(), half.size()), static_cast<ssize_t>(half.size()));
   EXPECT_TRUE(WaitUntilAsleep(pid));
+  kill(pid, SIGTERM);
+  EXPECT_TRUE(EndedBy(pid, SIGTERM));
+  EXPECT_EQ(ReadLine(out[0]), "");
+  close(in[1]);
+  close(out[0]);
+}
+
+TEST(StopSignals, LineBufferedExplainAnswersEachPuzzleAtOnce) {
+  int in[2];
+  int out[2];
+  ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  const int nullFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid =
+      StartCli({"explain", "--format", "jsonl", "--line-buffered"}, in[0], out[1], nullFd);
+  close(in[0]);
+  close(out[1]);
+  close(nullFd);
+  ASSERT_GT(pid, 0);
+
+  // An easy puzzle: its steps, then the puzzle's own line, while the
+  // input stays open.
+  const std::string puzzle =
+      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..\n";
+  ASSERT_EQ(write(in[1], puzzle.data(), puzzle.size()), static_cast<ssize_t>(puzzle.size()));
+  std::string line;
+  int steps = 0;
+  while ((line = ReadLine(out[0])).find("\"rule\"") != std::string::npos) ++steps;
+  EXPECT_GT(steps, 40);
+  EXPECT_TRUE(line.starts_with("{\"line\": 1, \"solved\": true")) << line;
+
   kill(pid, SIGTERM);
   EXPECT_TRUE(EndedBy(pid, SIGTERM));
   EXPECT_EQ(ReadLine(out[0]), "");

@@ -4,8 +4,9 @@
 #   1. scripts/setup.sh installs the Debian packages that are missing.
 #   2. A sanitizer tree (AddressSanitizer + UndefinedBehaviorSanitizer, no GUI, no
 #      benchmarks, the solving engine checking its caches after every rule pass) is
-#      built in build-asan/ and its engine, making and batch-tool tests run there.
-#   3. The normal Release tree is built in build/, the desktop test services
+#      built in build-asan/ (preset "sanitize") and its engine, making and
+#      batch-tool tests run there.
+#   3. The normal Release tree is built in build/ (preset "release"), the desktop test services
 #      (scripts/test-services.sh: virtual display, print server, sound sink) are
 #      started, and all tests run. ctest's summary of this run is the last output.
 #
@@ -16,6 +17,7 @@
 #   GRIDWRIGHT_BUILD_DIR, GRIDWRIGHT_ASAN_BUILD_DIR   build trees (default build/, build-asan/)
 #   GRIDWRIGHT_JOBS                                   parallel build jobs (default: nproc)
 #   GRIDWRIGHT_SANITIZER_RUN=0                        skip the sanitizer tree
+#   CI (set)                                          compiler warnings are errors
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,19 +28,20 @@ asan_dir=${GRIDWRIGHT_ASAN_BUILD_DIR:-$root/build-asan}
 jobs=${GRIDWRIGHT_JOBS:-$(nproc)}
 test_timeout=600 # seconds, for any test that sets no TIMEOUT of its own
 
-# Configures a tree unless it is already configured; Ninja when installed.
-configure() {
-  local dir=$1
-  shift
+# Warnings in the project's own code fail the build under CI.
+werror=OFF
+if [ -n "${CI:-}" ]; then werror=ON; fi
+
+# Configures tree `dir` from a preset of CMakePresets.json (Ninja when installed
+# and the tree is new), then builds it.
+build() {
+  local dir=$1 preset=$2
   local generator=()
   if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
     generator=(-G Ninja)
   fi
-  cmake -S "$root" -B "$dir" "${generator[@]}" "$@"
-}
-
-build() {
-  configure "$@" && cmake --build "$1" -j "$jobs"
+  (cd "$root" && cmake --preset "$preset" -B "$dir" "${generator[@]}" \
+     -DGRIDWRIGHT_WERROR="$werror") && cmake --build "$dir" -j "$jobs"
 }
 
 "$root/scripts/setup.sh" build run test || { echo "scripts/setup.sh failed" >&2; exit 1; }
@@ -66,8 +69,7 @@ trap 'exit 143' TERM
 sanitizer_status=0
 if [ "${GRIDWRIGHT_SANITIZER_RUN:-1}" != 0 ]; then
   echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) in $asan_dir"
-  if build "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWRIGHT_SANITIZE=ON \
-       -DGRIDWRIGHT_CHECK_CACHES=ON -DGRIDWRIGHT_GUI=OFF -DGRIDWRIGHT_BENCH=OFF -DGRIDWRIGHT_TESTS=ON; then
+  if build "$asan_dir" sanitize; then
     ctest --test-dir "$asan_dir" --label-exclude style --output-on-failure --no-tests=error \
       --timeout "$test_timeout" -j "$jobs"
     sanitizer_status=$?
@@ -81,8 +83,7 @@ if [ "${GRIDWRIGHT_SANITIZER_RUN:-1}" != 0 ]; then
 fi
 
 echo "== Release build in $build_dir"
-build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDWRIGHT_SANITIZE=OFF -DGRIDWRIGHT_GUI=ON \
-  -DGRIDWRIGHT_BENCH=ON -DGRIDWRIGHT_TESTS=ON || { echo "Build failed" >&2; exit 1; }
+build "$build_dir" release || { echo "Build failed" >&2; exit 1; }
 
 if [ -f "$root/scripts/test-services.sh" ]; then
   echo "== Starting test services"

@@ -263,7 +263,13 @@ TEST(GradeCommand, MessagesStopAfterAHundredMalformedLinesAndATotalFollows) {
 TEST(GradeCommand, CrLfAcrossReadChunksIsStillALineEnd) {
   std::string input;
   for (std::size_t comment : {65453u, 65536u - 1u, 65536u}) {
-    input = "#" + std::string(comment - 1, '-') + "\n" + std::string(kFullGrid) + "\r\n";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+    // "literal" + std::string here.
+    input.assign(1, '#');
+    input.append(comment - 1, '-');
+    input += '\n';
+    input += kFullGrid;
+    input += "\r\n";
     const auto run = RunCli({"grade"}, input);
     EXPECT_EQ(run.status, 0) << comment << ": " << run.err;
     EXPECT_EQ(SplitLines(run.out).size(), 1u) << comment;

@@ -120,7 +120,9 @@ void ExpectEachFocusMarked(QWidget* window, const QList<QWidget*>& unmarked = {}
       continue;
     }
     EXPECT_TRUE(MarkedInPicture(control));
-    if (previous) EXPECT_FALSE(MarkedInPicture(previous)) << previous->objectName().toStdString();
+    if (previous) {
+      EXPECT_FALSE(MarkedInPicture(previous)) << previous->objectName().toStdString();
+    }
     previous = control;
   }
 }

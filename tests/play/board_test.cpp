@@ -61,6 +61,8 @@ struct ChangeLog {
       if (before.entryInk != after.entryInk) what += "ink ";
       if (before.entryPoints != after.entryPoints) what += "points ";
       if (before.labelInk != after.labelInk) what += "labelInk ";
+      if (before.marks != after.marks) what += "marks ";
+      if (before.labelNote != after.labelNote) what += "note ";
       what.pop_back();
       entries.push_back(std::to_string(i) + ":" + what);
     });

@@ -260,23 +260,17 @@ void Board::Replay(const Step& step, bool backwards) {
   BeginStep();
 }
 
-std::optional<CellIndex> Board::Undo() {
-  if (undo_.empty()) return std::nullopt;
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
-  Replay(step, true);
-  const CellIndex first = step.front().cell;
-  redo_.push_back(std::move(step));
-  return first;
-}
+std::optional<CellIndex> Board::Undo() { return TakeStep(undo_, redo_, true); }
+std::optional<CellIndex> Board::Redo() { return TakeStep(redo_, undo_, false); }
 
-std::optional<CellIndex> Board::Redo() {
-  if (redo_.empty()) return std::nullopt;
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
-  Replay(step, false);
+std::optional<CellIndex> Board::TakeStep(std::vector<Step>& from, std::vector<Step>& to,
+                                         bool backwards) {
+  if (from.empty()) return std::nullopt;
+  Step step = std::move(from.back());
+  from.pop_back();
+  Replay(step, backwards);
   const CellIndex first = step.front().cell;
-  undo_.push_back(std::move(step));
+  to.push_back(std::move(step));
   return first;
 }
 

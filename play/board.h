@@ -227,6 +227,8 @@ class Board {
   void Record(CellIndex i, const BoardCell& before, const BoardCell& after);
   // Applies a step's changes from `from` to `to` (backwards for undo).
   void Replay(const Step& step, bool backwards);
+  // Moves the last step of `from` to `to`, replaying it on the way.
+  std::optional<CellIndex> TakeStep(std::vector<Step>& from, std::vector<Step>& to, bool backwards);
   // Drops every recorded change of cell i.
   void ForgetCell(CellIndex i);
 

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """The real program on the virtual display, seen as a screen reader sees it.
 
-Run inside a session bus (dbus-run-session). Starts the accessibility bus,
-starts the program, clicks "Start", puts a puzzle on the clipboard with
+Run inside a session bus (dbus-run-session). Starts a virtual display of
+its own (the other tests that drive the real program look for its windows
+on the shared one), the accessibility bus and the program, clicks "Start", puts a puzzle on the clipboard with
 xclip (another process owns it), presses Ctrl+V in the main window, then
 reads the cells' accessible names over AT-SPI and compares them with the
 puzzle: "Row r, column c: d" for a digit, "Row r, column c: empty"
 otherwise.
 
-Usage: accessible_paste_x11.py PROGRAM DISPLAY PUZZLE_LINE
+Usage: accessible_paste_x11.py PROGRAM PUZZLE_LINE
 Exit status: 0 pass, 1 fail, 77 skipped (something the test needs is
 missing).
 """
@@ -80,7 +81,7 @@ def find_app(pyatspi, seconds=10):
 
 
 def main():
-    program, display, puzzle = sys.argv[1], sys.argv[2], sys.argv[3]
+    program, puzzle = sys.argv[1], sys.argv[2]
     if len(puzzle) != 81:
         say("the puzzle line must hold 81 cells")
         return 1
@@ -95,15 +96,26 @@ def main():
     if launcher is None:
         say("SKIPPED: at-spi-bus-launcher (at-spi2-core) is not installed")
         return SKIP
-    for needed in ("xdotool", "xclip"):
+    for needed in ("Xvfb", "xdotool", "xclip"):
         if shutil.which(needed) is None:
             say(f"SKIPPED: {needed} is not installed")
             return SKIP
 
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     started = []
     try:
+        # Xvfb writes the display number it picked to the pipe when ready.
+        ready, told = os.pipe()
+        started.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(told), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(told,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(told)
+        with os.fdopen(ready) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            say("FAIL: Xvfb did not start")
+            return 1
+        env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         started.append(subprocess.Popen([launcher, "--launch-immediately"], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(0.5)

@@ -16,12 +16,19 @@
 // value is in the board, then the observer learns of it, so an observer that
 // shows the change (and whose widgets report it back) finds the board
 // already up to date.
+//
+// The player's own changes (typing, emptying, retyping, K and L, pencil
+// marks) are kept as an undo history of steps, one step per key press or
+// mark toggle; the program's moves (a new board, a check's red marks, a
+// hint, grading) are not, and a new puzzle starts a new history.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/grading.h"
 #include "engine/solve_state.h"
@@ -59,6 +66,11 @@ struct BoardCell {
   EntryInk entryInk = EntryInk::kBlue;
   qreal entryPoints = kCellPoints;
   LabelInk labelInk = LabelInk::kBlack;
+  // Pencil marks: bit d set for digit d (1..9). Shown only while the entry
+  // text is empty; never part of the cell's text.
+  std::uint16_t marks = 0;
+  // Why a hint's digit goes here, on the hint's label; empty otherwise.
+  QString labelNote;
 
   bool operator==(const BoardCell&) const = default;
 };
@@ -125,8 +137,41 @@ class Board {
   // The typed givens of a graded grid become black labels with their text;
   // their entry boxes are emptied and hidden.
   void FixTypedGivens();
-  // A hint: cell i shows `digit` on a green label, and counts as a given.
-  void RevealHint(CellIndex i, Digit digit);
+  // A hint: cell i shows `digit` on a green label with `note` (why the
+  // digit goes there), loses its marks, and counts as a given. Steps in the
+  // history that touched cell i are forgotten: the hint is not undone, and
+  // undo passes over it.
+  void RevealHint(CellIndex i, Digit digit, const QString& note = {});
+  // The engine's trials empty a label (not the player's change).
+  void BlankLabel(CellIndex i);
+  // A pasted puzzle during blank-grid entry: every digit of `givens` (0 for
+  // none) typed into its entry box. Starts a new history.
+  void EnterGivens(const Grid& givens);
+
+  // ------------------------------------------------------------ the player's changes
+
+  // The player's text in entry box i. A digit that differs from the text
+  // before also clears that digit's marks from the other cells of the row,
+  // column and box. Nothing happens when the board already holds the text
+  // (a change the program made and the box reports back).
+  void TypeEntry(CellIndex i, const QString& text);
+  // Sets or clears the mark for `digit` (1..9) in cell i; a step of its own.
+  void ToggleMark(CellIndex i, Digit digit);
+
+  // ------------------------------------------------------------ undo history
+
+  // The next recorded change starts a new step (a key press, a mark toggle).
+  void BeginStep() { stepOpen_ = false; }
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  // Takes the last step back, or does it again; the fields each change
+  // touched go back to (or forward to) their recorded values through
+  // Change, other fields stay as they are. Returns the step's first cell;
+  // none when there was nothing to undo or redo.
+  std::optional<CellIndex> Undo();
+  std::optional<CellIndex> Redo();
+  // A new puzzle: nothing to undo or redo.
+  void ForgetHistory();
 
   // ------------------------------------------------------------ reading
 
@@ -165,11 +210,35 @@ class Board {
   // The hint's cell: `draw` names a cell 0..80 until it names an empty one.
   // Only call when HasEmptyCell().
   CellIndex DrawEmptyCell(const std::function<CellIndex()>& draw) const;
+  // The digits a player can rely on, 0 elsewhere: shown labels (givens,
+  // hints, typed givens) and entries that agree with `solution`.
+  Grid ReliableDigits(const Grid& solution) const;
 
  private:
+  // One recorded change of a cell.
+  struct Recorded {
+    CellIndex cell;
+    BoardCell before;
+    BoardCell after;
+  };
+  using Step = std::vector<Recorded>;
+  friend class ProgramMove;
+
+  void Record(CellIndex i, const BoardCell& before, const BoardCell& after);
+  // Applies a step's changes from `from` to `to` (backwards for undo).
+  void Replay(const Step& step, bool backwards);
+  // Moves the last step of `from` to `to`, replaying it on the way.
+  std::optional<CellIndex> TakeStep(std::vector<Step>& from, std::vector<Step>& to, bool backwards);
+  // Drops every recorded change of cell i.
+  void ForgetCell(CellIndex i);
+
   std::array<BoardCell, 81> cells_{};
   PlayState play_;
   CellObserver observer_;
+  std::vector<Step> undo_;
+  std::vector<Step> redo_;
+  bool stepOpen_ = false;  // the next recorded change joins undo_.back()
+  int programDepth_ = 0;   // > 0 while the program changes the board
 };
 
 }  // namespace gridwright

@@ -2,7 +2,9 @@
 // the real dialogs (WidgetDialogHost); tests answer directly.
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <cstdint>
 
 #include "making/makers.h"
 #include "print/print_choice.h"
@@ -22,6 +24,10 @@ class DialogHost {
   // Shows PrintOptions modally, opening with only " Print Puzzle" ticked;
   // returns what to print (0 nothing, else kPrintPuzzle, kPrintSolution or both).
   virtual PrintChoice runPrintOptions() = 0;
+  // Shows the pencil-mark menu of a cell at `at` (global coordinates): the
+  // nine digits, those whose bit is set in `marks` ticked. Returns the digit
+  // chosen, 0 when the menu was closed without a choice.
+  virtual int runMarkMenu(std::uint16_t marks, QPoint at) = 0;
 };
 
 }  // namespace gridwright

@@ -18,6 +18,9 @@ constexpr int kCodeCtrlC = 3;   // copy the puzzle picture
 constexpr int kCodeCtrlD = 4;   // copy the solution picture
 constexpr int kCodeCtrlE = 5;   // export the typed grid as a record
 constexpr int kCodeCtrlP = 16;  // print an empty grid (Options dialog)
+constexpr int kCodeCtrlV = 22;  // paste a puzzle
+constexpr int kCodeCtrlY = 25;  // redo
+constexpr int kCodeCtrlZ = 26;  // undo (with Shift: redo)
 
 // The character code a key press types, 0 if it types none: Backspace 8,
 // Enter 13, Escape 27, Ctrl+A..Ctrl+Z 1..26 (with or without Shift), else

@@ -13,10 +13,17 @@
 #include <algorithm>
 #include <vector>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+
+#include "play/cell_entry_box.h"
+#include "play/cell_speech.h"
 #include "play/entry_keys.h"
 #include "play/focus_marks.h"
 #include "play/handler_timer.h"
 #include "play/look.h"
+#include "play/puzzle_paste.h"
 #include "play/sound_cue_player.h"
 #include "play/twips.h"
 #include "play/widget_dialog_host.h"
@@ -126,6 +133,8 @@ Sudoku3::Sudoku3(RandomSource random, std::unique_ptr<DialogHost> dialogs, Timer
 
 Sudoku3::~Sudoku3() = default;
 
+QLineEdit* Sudoku3::entryBox(CellIndex i) const { return entryBoxes_[i]; }
+
 void Sudoku3::setEndProgram(std::function<void()> endProgram) {
   endProgram_ = std::move(endProgram);
 }
@@ -156,7 +165,7 @@ void Sudoku3::BuildBoard() {
     look::SetSystemWindowBackground(label);
     cellLabels_[i] = label;
 
-    auto* entry = new QLineEdit(frame);
+    auto* entry = new CellEntryBox(frame);
     entry->setObjectName(CellName("Text1", i));
     entry->setGeometry(place);
     entry->setFont(cellFont);
@@ -167,13 +176,20 @@ void Sudoku3::BuildBoard() {
     // in every phase.
     look::KeepBaseWhenDisabled(entry);
     // Characters reach the box only as key presses through the filter: no
-    // paste by menu or drop, no input-method composition.
-    entry->setContextMenuPolicy(Qt::NoContextMenu);
+    // paste by menu or drop, no input-method composition. The box's menu
+    // event is the window's (WindowEvent): the pencil marks, never the
+    // editing menu.
+    entry->setContextMenuPolicy(Qt::DefaultContextMenu);
     entry->setAcceptDrops(false);
     entry->setAttribute(Qt::WA_InputMethodEnabled, false);
     entryBoxes_[i] = entry;
     connect(entry, &QLineEdit::textChanged, this, [this, i] { EntryChanged(i); });
+    const QString spoken = SpokenCell(i, board_.cell(i), false);
+    entry->setAccessibleName(spoken);
+    label->setAccessibleName(spoken);
   }
+  // The panels take the focus: a screen reader names the box.
+  for (int f = 0; f < 9; ++f) boxPanels_[f]->setAccessibleName(QStringLiteral("Box %1").arg(f + 1));
 }
 
 void Sudoku3::BuildButtonsAndPanels() {
@@ -187,6 +203,7 @@ void Sudoku3::BuildButtonsAndPanels() {
   hintButton_->setEnabled(false);
 
   blankEntryPanel_ = built.get<QFrame>("Picture1");
+  blankEntryPanel_->setAccessibleName(QStringLiteral("Blank grid entry"));
   look::SetSystemWindowBackground(blankEntryPanel_);
   blankEntryPanel_->setFocusPolicy(Qt::TabFocus);
   cancelButton_ = built.get<QPushButton>("Command6");
@@ -243,7 +260,7 @@ CellIndex Sudoku3::CellOfEntryBox(const QObject* widget) const {
 // ---------------------------------------------------------------- cell faces
 
 void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell& after) {
-  QLineEdit* entry = entryBoxes_[i];
+  CellEntryBox* entry = entryBoxes_[i];
   QLabel* label = cellLabels_[i];
   if (after.entryInk != before.entryInk)
     look::SetTextColour(entry, QColor(after.entryInk == EntryInk::kRed ? look::kRed : look::kBlue));
@@ -260,6 +277,16 @@ void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell&
   if (after.labelShown != before.labelShown) label->setVisible(after.labelShown);
   if (after.entryShown != before.entryShown) entry->setVisible(after.entryShown);
   if (after.entryEnabled != before.entryEnabled) entry->setEnabled(after.entryEnabled);
+  entry->setMarks(after.marks);
+  if (after.labelNote != before.labelNote) {
+    label->setToolTip(after.labelNote);
+    label->setAccessibleDescription(after.labelNote);
+  }
+  const QString spoken = SpokenCell(i, after, board_.play().blankEntryMode);
+  if (entry->accessibleName() != spoken) {
+    entry->setAccessibleName(spoken);
+    label->setAccessibleName(spoken);
+  }
   // A program-made text change runs the change handling, as typing does;
   // a change that came from the box itself is already there.
   if (entry->text() != after.entryText) entry->setText(after.entryText);
@@ -268,6 +295,12 @@ void Sudoku3::CellChanged(CellIndex i, const BoardCell& before, const BoardCell&
 // ---------------------------------------------------------------- keyboard
 
 bool Sudoku3::WindowEvent(QObject* watched, QEvent* event) {
+  // The menu of an entry box (right button, menu key) is the pencil marks'.
+  if (event->type() == QEvent::ContextMenu && CellOfEntryBox(watched) >= 0) {
+    const CellIndex cell = CellOfEntryBox(watched);
+    if (MarkableCell(cell)) ShowMarkMenu(cell, static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
   // The middle button pastes the X selection into a line edit: characters
   // reach an entry box only through the filter below.
   if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
@@ -291,6 +324,19 @@ bool Sudoku3::WindowEvent(QObject* watched, QEvent* event) {
     case kCodeCtrlE:
       PuzzleRecordExport();
       return true;
+    case kCodeCtrlV:
+      PastePuzzle();
+      return true;
+    case kCodeCtrlY:
+      RedoChange();
+      return true;
+    case kCodeCtrlZ:
+      if (key.modifiers() & Qt::ShiftModifier) {
+        RedoChange();
+      } else {
+        UndoChange();
+      }
+      return true;
     default:
       break;
   }
@@ -299,6 +345,13 @@ bool Sudoku3::WindowEvent(QObject* watched, QEvent* event) {
   // window; only the entry box itself applies the cell rules.
   const CellIndex cell = CellOfEntryBox(watched);
   if (cell < 0) return false;
+  // Ctrl+1..9: a pencil mark in an empty cell; never typed.
+  if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9) {
+    if (MarkableCell(cell)) board_.ToggleMark(cell, static_cast<Digit>(key.key() - Qt::Key_0));
+    return true;
+  }
+  // Each key press in a box is one step of the undo history.
+  board_.BeginStep();
   // Paste and cut by keys that type no character (Shift+Insert,
   // Shift+Delete) would change the box past the filter.
   if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut)) return true;
@@ -313,6 +366,17 @@ bool Sudoku3::CharacterTyped(CellIndex i, int code) {
   return outcome.passOn;
 }
 
+bool Sudoku3::MarkableCell(CellIndex i) const {
+  const BoardCell& cell = board_.cell(i);
+  return cell.entryShown && cell.entryEnabled && cell.entryText.isEmpty();
+}
+
+void Sudoku3::ShowMarkMenu(CellIndex i, QPoint at) {
+  const int digit = dialogs_->runMarkMenu(board_.cell(i).marks, at);
+  if (ending_ || digit < 1 || digit > 9 || !MarkableCell(i)) return;
+  board_.ToggleMark(i, static_cast<Digit>(digit));
+}
+
 void Sudoku3::MoveFocus(CellIndex i, int qtKey) {
   const auto target =
       MoveFocusTarget(i, ArrowStep(qtKey), [this](CellIndex t) { return board_.EntryOpen(t); });
@@ -320,7 +384,7 @@ void Sudoku3::MoveFocus(CellIndex i, int qtKey) {
 }
 
 void Sudoku3::EntryChanged(CellIndex i) {
-  board_.SetEntryText(i, entryBoxes_[i]->text());
+  board_.TypeEntry(i, entryBoxes_[i]->text());
   checkTimer_->start();
   hintTimer_->stop();
   // While Hint is unavailable every change restarts its minute.
@@ -339,6 +403,10 @@ void Sudoku3::MakePuzzleClicked() {
     FinishBlankEntry();
     return;
   }
+  StartRequest();
+}
+
+void Sudoku3::StartRequest() {
   hintButton_->setEnabled(false);
   printButton_->setEnabled(false);
   board_.play().autoCheckDone = false;
@@ -381,7 +449,36 @@ void Sudoku3::ShowPuzzle() {
   hintTimer_->start();
 }
 
-void Sudoku3::BlankCellLabel(CellIndex c) { board_.SetLabelText(c, QString()); }
+void Sudoku3::BlankCellLabel(CellIndex c) { board_.BlankLabel(c); }
+
+// ---------------------------------------------------------------- paste, undo
+
+void Sudoku3::PastePuzzle() {
+  if (makePuzzleTimer_->isActive()) return;  // a puzzle is on its way
+  const ParseResult<Grid> puzzle = ReadPastedPuzzle(QGuiApplication::clipboard()->text());
+  if (!puzzle) {
+    PlaySoundCue(QStringLiteral("error"));
+    dialogs_->showMessage(QString::fromStdString(puzzle.error()));
+    return;
+  }
+  // As "Make Puzzle" with " Blank grid" and OK, then the digits typed in.
+  hintTimer_->stop();
+  checkTimer_->stop();
+  options_.blankGrid = true;
+  options_.cancelled = false;
+  StartRequest();
+  board_.EnterGivens(puzzle.value());
+}
+
+// The focus follows an undone or redone step to its cell, when that cell
+// can hold it. Nothing to undo or redo: nothing happens.
+void Sudoku3::UndoChange() { FocusChangedCell(board_.Undo()); }
+void Sudoku3::RedoChange() { FocusChangedCell(board_.Redo()); }
+
+void Sudoku3::FocusChangedCell(std::optional<CellIndex> cell) {
+  if (cell && board_.cell(*cell).entryShown && board_.cell(*cell).entryEnabled)
+    entryBoxes_[*cell]->setFocus();
+}
 
 // ---------------------------------------------------------------- recount, hint timer
 

@@ -43,6 +43,7 @@ namespace test {
 struct WindowProbe;
 }
 
+class CellEntryBox;
 class PrinterSession;
 class SoundCuePlayer;
 
@@ -68,7 +69,7 @@ class Sudoku3 : public QWidget {
 
   // Controls.
   QFrame* frame(int f) const { return boxPanels_[f]; }
-  QLineEdit* entryBox(CellIndex i) const { return entryBoxes_[i]; }
+  QLineEdit* entryBox(CellIndex i) const;
   QLabel* cellLabel(CellIndex i) const { return cellLabels_[i]; }
   QPushButton* makePuzzleButton() const { return makePuzzleButton_; }
   QPushButton* checkButton() const { return checkButton_; }
@@ -108,6 +109,9 @@ class Sudoku3 : public QWidget {
   virtual void CopyPuzzlePicture();    // Ctrl+C
   virtual void CopySolutionPicture();  // Ctrl+D
   virtual void PuzzleRecordExport();   // Ctrl+E
+  void PastePuzzle();                  // Ctrl+V
+  void UndoChange();                   // Ctrl+Z
+  void RedoChange();                   // Ctrl+Y, Ctrl+Shift+Z
 
  private:
   // Tests reach the board and the operations behind the handlers here.
@@ -119,6 +123,10 @@ class Sudoku3 : public QWidget {
 
   // The cell whose entry box is `widget`, or -1.
   CellIndex CellOfEntryBox(const QObject* widget) const;
+
+  // "Make Puzzle" once the Options dialog said OK (also a paste, as a
+  // blank grid): the board cleared, then blank-grid entry or the making.
+  void StartRequest();
 
   // Board operations.
   void ClearBoard();
@@ -152,6 +160,10 @@ class Sudoku3 : public QWidget {
   void EntryChanged(CellIndex i);
   // Applies the character filter; true when the character goes on to the box.
   bool CharacterTyped(CellIndex i, int code);
+  // Ctrl+1..9 or the menu in an empty entry box: toggles a pencil mark.
+  bool MarkableCell(CellIndex i) const;
+  void ShowMarkMenu(CellIndex i, QPoint at);
+  void FocusChangedCell(std::optional<CellIndex> cell);
 
   // Game.
   PuzzleOptions options_;
@@ -168,7 +180,7 @@ class Sudoku3 : public QWidget {
   SoundCuePlayer* cues_;
 
   std::array<QFrame*, 9> boxPanels_{};
-  std::array<QLineEdit*, 81> entryBoxes_{};
+  std::array<CellEntryBox*, 81> entryBoxes_{};
   std::array<QLabel*, 81> cellLabels_{};
   QPushButton* makePuzzleButton_ = nullptr;
   QPushButton* checkButton_ = nullptr;

@@ -25,6 +25,7 @@ class WidgetDialogHost : public DialogHost {
   void showMessage(const QString& message) override;
   void showFinished() override;
   PrintChoice runPrintOptions() override;
+  int runMarkMenu(std::uint16_t marks, QPoint at) override;
 
   // What Ctrl+P in Options runs while " Blank grid" is selected; it gets the
   // Options dialog, which stays open.

@@ -28,6 +28,8 @@ test_packages=(
   # desktop test services: virtual display, print server, sound server, clipboard
   xvfb xauth xdotool xclip cups printer-driver-cups-pdf pulseaudio pulseaudio-utils
   sox poppler-utils imagemagick
+  # what a screen reader sees: the accessibility bus and Python's AT-SPI client
+  dbus at-spi2-core python3-pyatspi
   # validators of the desktop entry, the metadata and the manual pages; the
   # Debian package's tools
   desktop-file-utils appstream man-db groff-base dpkg-dev lintian

@@ -23,6 +23,7 @@ struct WindowProbe {
   static void ShowPuzzle(Sudoku3& w) { w.ShowPuzzle(); }
   static void ClearBoard(Sudoku3& w) { w.ClearBoard(); }
   static void PrintBlankGrid(Sudoku3& w, QWidget* dialog) { w.PrintBlankGrid(dialog); }
+  static void GiveHint(Sudoku3& w) { w.GiveHint(); }
 };
 
 // Answers the Options dialog with `answer` (nothing: the options stay as
@@ -46,6 +47,13 @@ class AnsweringDialogHost : public DialogHost {
   PrintChoice runPrintOptions() override {
     ++printOptionsRuns;
     return printChoice;
+  }
+  // What the pencil-mark menu answers, and the marks it was shown with.
+  int markChoice = 0;
+  QList<std::uint16_t> markMenus;
+  int runMarkMenu(std::uint16_t marks, QPoint) override {
+    markMenus << marks;
+    return markChoice;
   }
 };
 

@@ -8,27 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "board_fixtures.h"
+
 namespace gridwright {
 namespace {
 
-// A solved grid and the same grid with every odd cell left open.
-const std::string kSolution =
-    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
-const std::string kPuzzle =
-    "4.3.2.6.7.6.3.5.2.2.1.7.4.3.4.1.2.7.7.9.6.1.8.3.7.8.4.3.2.8.5.4.1.2.3.6.6.5.1.3.2";
-
-Grid GridOf(const std::string& cells) {
-  Grid grid{};
-  for (CellIndex i = 0; i < kCellCount; ++i)
-    grid[i] = cells[i] >= '1' && cells[i] <= '9' ? static_cast<Digit>(cells[i] - '0') : 0;
-  return grid;
-}
-
-GivenMask GivensOf(const std::string& cells) {
-  GivenMask givens{};
-  for (CellIndex i = 0; i < kCellCount; ++i) givens[i] = cells[i] != '.';
-  return givens;
-}
+using test::GivensOf;
+using test::GridOf;
+using test::kPuzzle;
+using test::kSolution;
 
 // Types an 81-character board into the entry boxes: '.' leaves a cell alone.
 void Type(Board& board, const std::string& cells) {
@@ -61,6 +49,8 @@ struct ChangeLog {
       if (before.entryInk != after.entryInk) what += "ink ";
       if (before.entryPoints != after.entryPoints) what += "points ";
       if (before.labelInk != after.labelInk) what += "labelInk ";
+      if (before.marks != after.marks) what += "marks ";
+      if (before.labelNote != after.labelNote) what += "note ";
       what.pop_back();
       entries.push_back(std::to_string(i) + ":" + what);
     });

@@ -1,0 +1,269 @@
+// The complete search behind CountSolutions, on bit sets.
+//
+// Representation:
+//  - The board is split into its three bands (rows 0-2, 3-5, 6-8). A set of
+//    cells is one 27-bit word per band: cell c is bit c % 27 of word c / 27,
+//    so within a band bit 9 * (row % 3) + column. A row of the band is nine
+//    consecutive bits, a column the bits column, column + 9 and column + 18.
+//  - Per digit, the set of cells where it still stands: as a candidate of an
+//    open cell, or as the digit placed in a filled cell. A filled cell is in
+//    exactly one digit's set, and none of its peers is in that set.
+//  - The open cells are a set of their own.
+//  - Digits are numbered 0..8 inside the search (digit value minus one).
+//
+// The search places singles to a fixed point (naked: an open cell in one
+// digit's set only; hidden: a unit with one cell left in a digit's set),
+// then branches on an open cell with the fewest digits, copying the board
+// for every digit but the last. Only digits whose sets changed since their
+// last look are rescanned for hidden singles.
+#include "solution_search.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace gridwright {
+namespace {
+
+constexpr int kBands = 3;
+constexpr int kDigits = 9;
+constexpr std::uint32_t kBandAll = (1u << 27) - 1;
+constexpr std::uint32_t kNineBits = 0x1FF;
+// Times a nine-bit column set: the same columns in all three rows of a band.
+constexpr std::uint32_t kToThreeRows = 1u | (1u << 9) | (1u << 18);
+
+using CellSet = std::array<std::uint32_t, kBands>;
+
+constexpr int BandOf(CellIndex c) { return c / 27; }
+constexpr std::uint32_t BitOf(CellIndex c) { return 1u << (c % 27); }
+
+// The geometry of units.h in band words: per cell its peers; per row or box
+// (each lies inside one band) its band and its cells there.
+struct BandUnit {
+  int band;
+  std::uint32_t cells;
+};
+struct BandTables {
+  std::array<CellSet, kCellCount> peers;
+  std::array<BandUnit, 18> rowsAndBoxes;
+};
+
+constexpr BandTables BuildBandTables() {
+  BandTables t{};
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    for (CellIndex p : PeersOf(c)) t.peers[c][BandOf(p)] |= BitOf(p);
+  }
+  int n = 0;
+  for (int u = 0; u < kUnitCount; ++u) {
+    if (u >= kFirstColumnUnit && u < kFirstBoxUnit) continue;
+    const UnitCells& cells = CellsOfUnit(u);
+    t.rowsAndBoxes[n].band = BandOf(cells[0]);
+    for (CellIndex c : cells) t.rowsAndBoxes[n].cells |= BitOf(c);
+    ++n;
+  }
+  return t;
+}
+
+inline constexpr BandTables kBandTables = BuildBandTables();
+
+struct Board {
+  std::array<CellSet, kDigits> digits;
+  CellSet open;
+  std::uint32_t changed;  // bit d: digit d's set changed since its last scan
+};
+
+// Puts digit d into open cell c, which must hold it as a candidate: c leaves
+// every other digit's set and the open cells, and d leaves c's peers.
+inline void Place(Board& b, int d, CellIndex c) {
+  const int band = BandOf(c);
+  const std::uint32_t bit = BitOf(c);
+  const int shift = c % 27;
+  std::uint32_t changed = 1u << d;
+  for (int e = 0; e < kDigits; ++e) {
+    changed |= ((b.digits[e][band] >> shift) & 1u) << e;
+    b.digits[e][band] &= ~bit;
+  }
+  const CellSet& peers = kBandTables.peers[c];
+  for (int k = 0; k < kBands; ++k) b.digits[d][k] &= ~peers[k];
+  b.digits[d][band] |= bit;
+  b.open[band] &= ~bit;
+  b.changed |= changed;
+}
+
+// The cells that are digit d's last place in some unit (filled cells
+// included); false when some unit has no place left for d.
+inline bool LonePlaces(const CellSet& d, CellSet& lone) {
+  std::uint32_t once = 0, twice = 0;
+  for (int k = 0; k < kBands; ++k) {
+    lone[k] = 0;
+    for (int i = 0; i < 3; ++i) {
+      const std::uint32_t row = (d[k] >> (9 * i)) & kNineBits;
+      twice |= once & row;
+      once |= row;
+    }
+  }
+  if (once != kNineBits) return false;  // a column without d
+  const std::uint32_t loneColumns = (once & ~twice) * kToThreeRows;
+  for (int k = 0; k < kBands; ++k) lone[k] = d[k] & loneColumns;
+  for (const BandUnit& u : kBandTables.rowsAndBoxes) {
+    const std::uint32_t x = d[u.band] & u.cells;
+    if (x == 0) return false;
+    if ((x & (x - 1)) == 0) lone[u.band] |= x;
+  }
+  return true;
+}
+
+// Naked and hidden singles until none is left; false on a contradiction
+// (an open cell without digits, a unit without a place for a digit, or two
+// singles that exclude each other).
+bool Propagate(Board& b) {
+  for (;;) {
+    CellSet naked;
+    bool any = false;
+    for (int k = 0; k < kBands; ++k) {
+      std::uint32_t once = 0, twice = 0;
+      for (int d = 0; d < kDigits; ++d) {
+        twice |= once & b.digits[d][k];
+        once |= b.digits[d][k];
+      }
+      if ((b.open[k] & ~once) != 0) return false;
+      naked[k] = b.open[k] & ~twice;
+      any = any || naked[k] != 0;
+    }
+    std::array<CellSet, kDigits> hidden;
+    std::uint32_t hiddenDigits = 0;
+    for (std::uint32_t scan = b.changed; scan != 0; scan &= scan - 1) {
+      const int d = std::countr_zero(scan);
+      if (!LonePlaces(b.digits[d], hidden[d])) return false;
+      std::uint32_t found = 0;
+      for (int k = 0; k < kBands; ++k) {
+        hidden[d][k] &= b.open[k];
+        found |= hidden[d][k];
+      }
+      if (found != 0) hiddenDigits |= 1u << d;
+    }
+    b.changed = 0;
+    if (!any && hiddenDigits == 0) return true;
+
+    for (int k = 0; k < kBands; ++k) {
+      for (std::uint32_t cells = naked[k]; cells != 0; cells &= cells - 1) {
+        const int shift = std::countr_zero(cells);
+        const std::uint32_t bit = 1u << shift;
+        if ((b.open[k] & bit) == 0) continue;  // filled by an earlier single
+        int d = 0;
+        while (d < kDigits && (b.digits[d][k] & bit) == 0) ++d;
+        if (d == kDigits) return false;
+        Place(b, d, 27 * k + shift);
+      }
+    }
+    for (std::uint32_t digits = hiddenDigits; digits != 0; digits &= digits - 1) {
+      const int d = std::countr_zero(digits);
+      for (int k = 0; k < kBands; ++k) {
+        for (std::uint32_t cells = hidden[d][k]; cells != 0; cells &= cells - 1) {
+          const std::uint32_t bit = cells & (0u - cells);
+          if ((b.digits[d][k] & bit) == 0) return false;  // d's last place was taken
+          if ((b.open[k] & bit) != 0) Place(b, d, 27 * k + std::countr_zero(cells));
+        }
+      }
+    }
+  }
+}
+
+// The open cell with the fewest digits, or -1 when no cell is open. Looks
+// for a cell with two digits first, the usual case once singles are done.
+CellIndex CheapestCell(const Board& b) {
+  for (int k = 0; k < kBands; ++k) {
+    std::uint32_t one = 0, two = 0, three = 0;
+    for (int d = 0; d < kDigits; ++d) {
+      const std::uint32_t x = b.digits[d][k];
+      three |= two & x;
+      two |= one & x;
+      one |= x;
+    }
+    const std::uint32_t pairs = b.open[k] & two & ~three;
+    if (pairs != 0) return 27 * k + std::countr_zero(pairs);
+  }
+  CellIndex best = -1;
+  int bestCount = kDigits + 1;
+  for (int k = 0; k < kBands; ++k) {
+    for (std::uint32_t cells = b.open[k]; cells != 0; cells &= cells - 1) {
+      const int shift = std::countr_zero(cells);
+      int n = 0;
+      for (int d = 0; d < kDigits; ++d) n += static_cast<int>((b.digits[d][k] >> shift) & 1u);
+      if (n < bestCount) {
+        best = 27 * k + shift;
+        bestCount = n;
+      }
+    }
+  }
+  return best;
+}
+
+class Search {
+ public:
+  Search(int limit, Grid* first) : limit_(limit), first_(first) {}
+
+  int found() const { return found_; }
+
+  // Searches below `b`, which it may change.
+  void Run(Board& b) {
+    if (!Propagate(b)) return;
+    const CellIndex c = CheapestCell(b);
+    if (c < 0) {
+      if (found_++ == 0 && first_ != nullptr) Record(b);
+      return;
+    }
+    const int band = BandOf(c);
+    const int shift = c % 27;
+    std::uint32_t digits = 0;
+    for (int d = 0; d < kDigits; ++d) digits |= ((b.digits[d][band] >> shift) & 1u) << d;
+    while (digits != 0 && found_ < limit_) {
+      const int d = std::countr_zero(digits);
+      digits &= digits - 1;
+      if (digits == 0) {
+        Place(b, d, c);
+        Run(b);
+      } else {
+        Board next = b;
+        Place(next, d, c);
+        Run(next);
+      }
+    }
+  }
+
+ private:
+  void Record(const Board& b) {
+    for (CellIndex c = 0; c < kCellCount; ++c) {
+      int d = 0;
+      while ((b.digits[d][BandOf(c)] & BitOf(c)) == 0) ++d;
+      (*first_)[c] = static_cast<Digit>(d + 1);
+    }
+  }
+
+  int limit_;
+  Grid* first_;
+  int found_ = 0;
+};
+
+}  // namespace
+
+int CountSolutions(const Grid& givens, int limit, Grid* first) {
+  if (limit < 1) return 0;
+  Board b;
+  for (CellSet& d : b.digits) d.fill(kBandAll);
+  b.open.fill(kBandAll);
+  b.changed = (1u << kDigits) - 1;
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    const int v = givens[c];
+    if (v == 0) continue;
+    if (v < 1 || v > 9) return 0;
+    // A peer given earlier with the same digit has struck it here.
+    if ((b.digits[v - 1][BandOf(c)] & BitOf(c)) == 0) return 0;
+    Place(b, v - 1, c);
+  }
+  Search search(limit, first);
+  search.Run(b);
+  return search.found();
+}
+
+}  // namespace gridwright

@@ -90,6 +90,100 @@ inline void Place(Board& b, int d, CellIndex c) {
   b.changed |= changed;
 }
 
+// Locked places of one digit within three boxes in a line (a band, or a
+// stack): a 3 x 3 matrix with bit 3 * i + j set when line i (a row of the
+// band, a column of the stack) has a place for the digit in box j. Each
+// line and each box holds the digit once, so a line whose places all lie in
+// one box leaves that box's other lines without it, and a box whose places
+// all lie on one line leaves that line's other boxes without it.
+// kLocked[m] is m with both rules applied until nothing changes, or 0 when a
+// line or a box is left without a place.
+struct LockTables {
+  std::array<std::uint16_t, 512> locked;
+  // A band's row (nine bits) as its three boxes: bit j set when box j has a
+  // cell of the row.
+  std::array<std::uint8_t, 512> rowBoxes;
+  // A band matrix as the band's cells: bit 3 * i + j becomes the three
+  // cells of row i in box j.
+  std::array<std::uint32_t, 512> bandCells;
+};
+
+constexpr std::uint16_t Lock(std::uint16_t m) {
+  for (std::uint16_t before = 0; before != m;) {
+    before = m;
+    for (int i = 0; i < 3; ++i) {
+      const unsigned line = (m >> (3 * i)) & 7u;
+      if (line == 0) return 0;
+      if ((line & (line - 1)) != 0) continue;
+      const int j = std::countr_zero(line);
+      for (int other = 0; other < 3; ++other) {
+        if (other != i) m &= static_cast<std::uint16_t>(~(1u << (3 * other + j)));
+      }
+    }
+    for (int j = 0; j < 3; ++j) {
+      const unsigned box = ((m >> j) & 1u) | ((m >> (2 + j)) & 2u) | ((m >> (4 + j)) & 4u);
+      if (box == 0) return 0;
+      if ((box & (box - 1)) != 0) continue;
+      const int i = std::countr_zero(box);
+      for (int other = 0; other < 3; ++other) {
+        if (other != j) m &= static_cast<std::uint16_t>(~(1u << (3 * i + other)));
+      }
+    }
+  }
+  return m;
+}
+
+constexpr LockTables BuildLockTables() {
+  LockTables t{};
+  for (unsigned m = 0; m < 512; ++m) {
+    t.locked[m] = Lock(static_cast<std::uint16_t>(m));
+    for (int j = 0; j < 3; ++j) {
+      if (((m >> (3 * j)) & 7u) != 0) t.rowBoxes[m] |= static_cast<std::uint8_t>(1u << j);
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        if ((m >> (3 * i + j)) & 1u) t.bandCells[m] |= 7u << (9 * i + 3 * j);
+      }
+    }
+  }
+  return t;
+}
+
+inline constexpr LockTables kLockTables = BuildLockTables();
+
+// Narrows digit d's set by the locked places of every band and stack; false
+// when a line or a box is left without a place.
+inline bool LockPlaces(CellSet& d) {
+  for (int k = 0; k < kBands; ++k) {
+    const std::uint32_t w = d[k];
+    const unsigned m = kLockTables.rowBoxes[w & kNineBits] |
+                       kLockTables.rowBoxes[(w >> 9) & kNineBits] << 3 |
+                       kLockTables.rowBoxes[w >> 18] << 6;
+    const unsigned keep = kLockTables.locked[m];
+    if (keep == 0) return false;
+    d[k] = w & kLockTables.bandCells[keep];
+  }
+  // Stacks: line i is column 3 * s + i, box j the stack's box in band j.
+  std::array<std::uint32_t, kBands> columns;
+  for (int k = 0; k < kBands; ++k) columns[k] = (d[k] | d[k] >> 9 | d[k] >> 18) & kNineBits;
+  for (int s = 0; s < 3; ++s) {
+    unsigned m = 0;
+    for (int k = 0; k < kBands; ++k) {
+      const unsigned c = (columns[k] >> (3 * s)) & 7u;
+      m |= (c & 1u) << k | ((c >> 1) & 1u) << (3 + k) | ((c >> 2) & 1u) << (6 + k);
+    }
+    const unsigned keep = kLockTables.locked[m];
+    if (keep == 0) return false;
+    if (keep == m) continue;
+    for (int k = 0; k < kBands; ++k) {
+      const unsigned kept = ((keep >> k) & 1u) | ((keep >> (2 + k)) & 2u) | ((keep >> (4 + k)) & 4u);
+      const std::uint32_t dropped = (7u & ~kept) << (3 * s);
+      d[k] &= ~(dropped * kToThreeRows);
+    }
+  }
+  return true;
+}
+
 // The cells that are digit d's last place in some unit (filled cells
 // included); false when some unit has no place left for d.
 inline bool LonePlaces(const CellSet& d, CellSet& lone) {
@@ -118,6 +212,23 @@ inline bool LonePlaces(const CellSet& d, CellSet& lone) {
 // singles that exclude each other).
 bool Propagate(Board& b) {
   for (;;) {
+    std::array<CellSet, kDigits> hidden;
+    std::uint32_t hiddenDigits = 0;
+    const std::uint32_t toScan = b.changed;
+    b.changed = 0;
+    for (std::uint32_t scan = toScan; scan != 0; scan &= scan - 1) {
+      const int d = std::countr_zero(scan);
+      const CellSet before = b.digits[d];
+      if (!LockPlaces(b.digits[d])) return false;
+      if (b.digits[d] != before) b.changed |= 1u << d;
+      if (!LonePlaces(b.digits[d], hidden[d])) return false;
+      std::uint32_t found = 0;
+      for (int k = 0; k < kBands; ++k) {
+        hidden[d][k] &= b.open[k];
+        found |= hidden[d][k];
+      }
+      if (found != 0) hiddenDigits |= 1u << d;
+    }
     CellSet naked;
     bool any = false;
     for (int k = 0; k < kBands; ++k) {
@@ -130,20 +241,10 @@ bool Propagate(Board& b) {
       naked[k] = b.open[k] & ~twice;
       any = any || naked[k] != 0;
     }
-    std::array<CellSet, kDigits> hidden;
-    std::uint32_t hiddenDigits = 0;
-    for (std::uint32_t scan = b.changed; scan != 0; scan &= scan - 1) {
-      const int d = std::countr_zero(scan);
-      if (!LonePlaces(b.digits[d], hidden[d])) return false;
-      std::uint32_t found = 0;
-      for (int k = 0; k < kBands; ++k) {
-        hidden[d][k] &= b.open[k];
-        found |= hidden[d][k];
-      }
-      if (found != 0) hiddenDigits |= 1u << d;
+    if (!any && hiddenDigits == 0) {
+      if (b.changed == 0) return true;
+      continue;  // locked places narrowed a digit: look at it again
     }
-    b.changed = 0;
-    if (!any && hiddenDigits == 0) return true;
 
     for (int k = 0; k < kBands; ++k) {
       for (std::uint32_t cells = naked[k]; cells != 0; cells &= cells - 1) {

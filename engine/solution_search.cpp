@@ -31,35 +31,23 @@ constexpr std::uint32_t kBandAll = (1u << 27) - 1;
 constexpr std::uint32_t kNineBits = 0x1FF;
 // Times a nine-bit column set: the same columns in all three rows of a band.
 constexpr std::uint32_t kToThreeRows = 1u | (1u << 9) | (1u << 18);
+// The first box of a band; box j is this shifted by 3 * j.
+constexpr std::uint32_t kBoxOfBand = 7u | (7u << 9) | (7u << 18);
 
 using CellSet = std::array<std::uint32_t, kBands>;
 
 constexpr int BandOf(CellIndex c) { return c / 27; }
 constexpr std::uint32_t BitOf(CellIndex c) { return 1u << (c % 27); }
 
-// The geometry of units.h in band words: per cell its peers; per row or box
-// (each lies inside one band) its band and its cells there.
-struct BandUnit {
-  int band;
-  std::uint32_t cells;
-};
+// The peers of units.h, per cell, in band words.
 struct BandTables {
   std::array<CellSet, kCellCount> peers;
-  std::array<BandUnit, 18> rowsAndBoxes;
 };
 
 constexpr BandTables BuildBandTables() {
   BandTables t{};
   for (CellIndex c = 0; c < kCellCount; ++c) {
     for (CellIndex p : PeersOf(c)) t.peers[c][BandOf(p)] |= BitOf(p);
-  }
-  int n = 0;
-  for (int u = 0; u < kUnitCount; ++u) {
-    if (u >= kFirstColumnUnit && u < kFirstBoxUnit) continue;
-    const UnitCells& cells = CellsOfUnit(u);
-    t.rowsAndBoxes[n].band = BandOf(cells[0]);
-    for (CellIndex c : cells) t.rowsAndBoxes[n].cells |= BitOf(c);
-    ++n;
   }
   return t;
 }
@@ -151,9 +139,11 @@ constexpr LockTables BuildLockTables() {
 
 inline constexpr LockTables kLockTables = BuildLockTables();
 
-// Narrows digit d's set by the locked places of every band and stack; false
-// when a line or a box is left without a place.
-inline bool LockPlaces(CellSet& d) {
+// Narrows a digit's set by its locked places in every band and stack, and
+// finds the cells that are its last place in a row, a column or a box
+// (filled cells included) in `lone`. False when a row, a column or a box is
+// left without a place for the digit.
+inline bool NarrowDigit(CellSet& d, CellSet& lone) {
   for (int k = 0; k < kBands; ++k) {
     const std::uint32_t w = d[k];
     const unsigned m = kLockTables.rowBoxes[w & kNineBits] |
@@ -163,47 +153,43 @@ inline bool LockPlaces(CellSet& d) {
     if (keep == 0) return false;
     d[k] = w & kLockTables.bandCells[keep];
   }
-  // Stacks: line i is column 3 * s + i, box j the stack's box in band j.
+  // A stack as a 3 x 3 matrix, bit 3 * k + t: band k's box has a place in
+  // the stack's column t. Here the boxes are the matrix's lines and the
+  // columns its boxes; the locking rules read the same either way round.
   std::array<std::uint32_t, kBands> columns;
   for (int k = 0; k < kBands; ++k) columns[k] = (d[k] | d[k] >> 9 | d[k] >> 18) & kNineBits;
   for (int s = 0; s < 3; ++s) {
-    unsigned m = 0;
-    for (int k = 0; k < kBands; ++k) {
-      const unsigned c = (columns[k] >> (3 * s)) & 7u;
-      m |= (c & 1u) << k | ((c >> 1) & 1u) << (3 + k) | ((c >> 2) & 1u) << (6 + k);
-    }
+    const int shift = 3 * s;
+    const unsigned m = ((columns[0] >> shift) & 7u) | ((columns[1] >> shift) & 7u) << 3 |
+                       ((columns[2] >> shift) & 7u) << 6;
     const unsigned keep = kLockTables.locked[m];
     if (keep == 0) return false;
     if (keep == m) continue;
     for (int k = 0; k < kBands; ++k) {
-      const unsigned kept = ((keep >> k) & 1u) | ((keep >> (2 + k)) & 2u) | ((keep >> (4 + k)) & 4u);
-      const std::uint32_t dropped = (7u & ~kept) << (3 * s);
+      const std::uint32_t dropped = (~(keep >> (3 * k)) & 7u) << shift;
       d[k] &= ~(dropped * kToThreeRows);
     }
   }
-  return true;
-}
 
-// The cells that are digit d's last place in some unit (filled cells
-// included); false when some unit has no place left for d.
-inline bool LonePlaces(const CellSet& d, CellSet& lone) {
+  // Every row, column and box has a place now: one place is a lone one.
   std::uint32_t once = 0, twice = 0;
   for (int k = 0; k < kBands; ++k) {
-    lone[k] = 0;
+    const std::uint32_t w = d[k];
+    std::uint32_t found = 0;
     for (int i = 0; i < 3; ++i) {
-      const std::uint32_t row = (d[k] >> (9 * i)) & kNineBits;
+      const std::uint32_t row = (w >> (9 * i)) & kNineBits;
       twice |= once & row;
       once |= row;
+      found |= (row & (row - 1)) == 0 ? row << (9 * i) : 0u;
     }
+    for (int j = 0; j < 3; ++j) {
+      const std::uint32_t box = w & (kBoxOfBand << (3 * j));
+      found |= (box & (box - 1)) == 0 ? box : 0u;
+    }
+    lone[k] = found;
   }
-  if (once != kNineBits) return false;  // a column without d
   const std::uint32_t loneColumns = (once & ~twice) * kToThreeRows;
-  for (int k = 0; k < kBands; ++k) lone[k] = d[k] & loneColumns;
-  for (const BandUnit& u : kBandTables.rowsAndBoxes) {
-    const std::uint32_t x = d[u.band] & u.cells;
-    if (x == 0) return false;
-    if ((x & (x - 1)) == 0) lone[u.band] |= x;
-  }
+  for (int k = 0; k < kBands; ++k) lone[k] |= d[k] & loneColumns;
   return true;
 }
 
@@ -219,9 +205,8 @@ bool Propagate(Board& b) {
     for (std::uint32_t scan = toScan; scan != 0; scan &= scan - 1) {
       const int d = std::countr_zero(scan);
       const CellSet before = b.digits[d];
-      if (!LockPlaces(b.digits[d])) return false;
+      if (!NarrowDigit(b.digits[d], hidden[d])) return false;
       if (b.digits[d] != before) b.changed |= 1u << d;
-      if (!LonePlaces(b.digits[d], hidden[d])) return false;
       std::uint32_t found = 0;
       for (int k = 0; k < kBands; ++k) {
         hidden[d][k] &= b.open[k];

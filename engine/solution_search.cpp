@@ -193,28 +193,24 @@ inline bool NarrowDigit(CellSet& d, CellSet& lone) {
   return true;
 }
 
-// Naked and hidden singles until none is left; false on a contradiction
-// (an open cell without digits, a unit without a place for a digit, or two
-// singles that exclude each other).
+// Naked and hidden singles until none is left, with the locked places of
+// every digit whose set changed; false on a contradiction (an open cell
+// without digits, a unit without a place for a digit, or two singles that
+// exclude each other). The singles found in one round are placed together:
+// per digit the set of cells it goes into.
 bool Propagate(Board& b) {
   for (;;) {
-    std::array<CellSet, kDigits> hidden;
-    std::uint32_t hiddenDigits = 0;
+    std::array<CellSet, kDigits> place{};
     const std::uint32_t toScan = b.changed;
     b.changed = 0;
     for (std::uint32_t scan = toScan; scan != 0; scan &= scan - 1) {
       const int d = std::countr_zero(scan);
       const CellSet before = b.digits[d];
-      if (!NarrowDigit(b.digits[d], hidden[d])) return false;
+      if (!NarrowDigit(b.digits[d], place[d])) return false;
       if (b.digits[d] != before) b.changed |= 1u << d;
-      std::uint32_t found = 0;
-      for (int k = 0; k < kBands; ++k) {
-        hidden[d][k] &= b.open[k];
-        found |= hidden[d][k];
-      }
-      if (found != 0) hiddenDigits |= 1u << d;
     }
-    CellSet naked;
+
+    CellSet all{};
     bool any = false;
     for (int k = 0; k < kBands; ++k) {
       std::uint32_t once = 0, twice = 0;
@@ -222,36 +218,48 @@ bool Propagate(Board& b) {
         twice |= once & b.digits[d][k];
         once |= b.digits[d][k];
       }
-      if ((b.open[k] & ~once) != 0) return false;
-      naked[k] = b.open[k] & ~twice;
-      any = any || naked[k] != 0;
+      const std::uint32_t open = b.open[k];
+      if ((open & ~once) != 0) return false;
+      const std::uint32_t naked = open & ~twice;
+      // A cell wanted by two digits is a contradiction.
+      std::uint32_t placed = 0, clash = 0;
+      for (int d = 0; d < kDigits; ++d) {
+        const std::uint32_t cells = (place[d][k] | (naked & b.digits[d][k])) & open;
+        place[d][k] = cells;
+        clash |= placed & cells;
+        placed |= cells;
+      }
+      if (clash != 0) return false;
+      all[k] = placed;
+      any = any || placed != 0;
     }
-    if (!any && hiddenDigits == 0) {
+    if (!any) {
       if (b.changed == 0) return true;
       continue;  // locked places narrowed a digit: look at it again
     }
 
-    for (int k = 0; k < kBands; ++k) {
-      for (std::uint32_t cells = naked[k]; cells != 0; cells &= cells - 1) {
-        const int shift = std::countr_zero(cells);
-        const std::uint32_t bit = 1u << shift;
-        if ((b.open[k] & bit) == 0) continue;  // filled by an earlier single
-        int d = 0;
-        while (d < kDigits && (b.digits[d][k] & bit) == 0) ++d;
-        if (d == kDigits) return false;
-        Place(b, d, 27 * k + shift);
-      }
-    }
-    for (std::uint32_t digits = hiddenDigits; digits != 0; digits &= digits - 1) {
-      const int d = std::countr_zero(digits);
+    for (int d = 0; d < kDigits; ++d) {
+      CellSet strike{};
+      bool placing = false;
       for (int k = 0; k < kBands; ++k) {
-        for (std::uint32_t cells = hidden[d][k]; cells != 0; cells &= cells - 1) {
-          const std::uint32_t bit = cells & (0u - cells);
-          if ((b.digits[d][k] & bit) == 0) return false;  // d's last place was taken
-          if ((b.open[k] & bit) != 0) Place(b, d, 27 * k + std::countr_zero(cells));
+        for (std::uint32_t cells = place[d][k]; cells != 0; cells &= cells - 1) {
+          const CellSet& peers = kBandTables.peers[27 * k + std::countr_zero(cells)];
+          for (int p = 0; p < kBands; ++p) strike[p] |= peers[p];
+          placing = true;
         }
       }
+      bool changed = placing;
+      for (int k = 0; k < kBands; ++k) {
+        const std::uint32_t w = b.digits[d][k];
+        const std::uint32_t kept = w & ~strike[k] & (~all[k] | place[d][k]);
+        // Two of the digit's new cells see each other.
+        if ((kept & place[d][k]) != place[d][k]) return false;
+        changed = changed || kept != w;
+        b.digits[d][k] = kept;
+      }
+      if (changed) b.changed |= 1u << d;
     }
+    for (int k = 0; k < kBands; ++k) b.open[k] &= ~all[k];
   }
 }
 

@@ -13,7 +13,7 @@
 //
 // The search places singles to a fixed point (naked: an open cell in one
 // digit's set only; hidden: a unit with one cell left in a digit's set),
-// then branches on an open cell with the fewest digits, copying the board
+// then branches on an open cell with two digits (or the fewest), copying the board
 // for every digit but the last. Only digits whose sets changed since their
 // last look are rescanned for hidden singles.
 #include "solution_search.h"
@@ -263,9 +263,22 @@ bool Propagate(Board& b) {
   }
 }
 
-// The open cell with the fewest digits, or -1 when no cell is open. Looks
-// for a cell with two digits first, the usual case once singles are done.
-CellIndex CheapestCell(const Board& b) {
+// Set bits of a 64-bit word, by adding neighbouring counts (the baseline
+// x86-64 target has no popcount instruction).
+constexpr int CountBits64(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555ull;
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// The cell to branch on, or -1 when no cell is open. Among the open cells
+// with two digits (the usual case once singles are done), the one whose two
+// digits stand in the most open peers, so that either guess strikes the
+// most; without such a cell, the first open cell with the fewest digits.
+CellIndex BranchCell(const Board& b) {
+  CellIndex best = -1;
+  int bestScore = -1;
   for (int k = 0; k < kBands; ++k) {
     std::uint32_t one = 0, two = 0, three = 0;
     for (int d = 0; d < kDigits; ++d) {
@@ -274,10 +287,28 @@ CellIndex CheapestCell(const Board& b) {
       two |= one & x;
       one |= x;
     }
-    const std::uint32_t pairs = b.open[k] & two & ~three;
-    if (pairs != 0) return 27 * k + std::countr_zero(pairs);
+    for (std::uint32_t pairs = b.open[k] & two & ~three; pairs != 0; pairs &= pairs - 1) {
+      const int shift = std::countr_zero(pairs);
+      const CellIndex c = 27 * k + shift;
+      const CellSet& peers = kBandTables.peers[c];
+      CellSet seen[2];
+      int n = 0;
+      for (int d = 0; d < kDigits && n < 2; ++d) {
+        if (((b.digits[d][k] >> shift) & 1u) == 0) continue;
+        for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[d][p] & peers[p] & b.open[p];
+        ++n;
+      }
+      const int score =
+          CountBits64(seen[0][0] | std::uint64_t{seen[0][1]} << 27) +
+          CountBits64(seen[1][0] | std::uint64_t{seen[1][1]} << 27) +
+          CountBits64(seen[0][2] | std::uint64_t{seen[1][2]} << 27);
+      if (score > bestScore) {
+        best = c;
+        bestScore = score;
+      }
+    }
   }
-  CellIndex best = -1;
+  if (best >= 0) return best;
   int bestCount = kDigits + 1;
   for (int k = 0; k < kBands; ++k) {
     for (std::uint32_t cells = b.open[k]; cells != 0; cells &= cells - 1) {
@@ -302,7 +333,7 @@ class Search {
   // Searches below `b`, which it may change.
   void Run(Board& b) {
     if (!Propagate(b)) return;
-    const CellIndex c = CheapestCell(b);
+    const CellIndex c = BranchCell(b);
     if (c < 0) {
       if (found_++ == 0 && first_ != nullptr) Record(b);
       return;

@@ -88,8 +88,11 @@ inline void Place(Board& b, int d, CellIndex c) {
 // line or a box is left without a place.
 struct LockTables {
   std::array<std::uint16_t, 512> locked;
-  // A band's row (nine bits) as its three boxes: bit j set when box j has a
-  // cell of the row.
+  // The set entries of a matrix that are the only one of their line or of
+  // their box.
+  std::array<std::uint16_t, 512> alone;
+  // A band's row (nine bits) by its three boxes: bit j set when box j has
+  // cells of the row, bit 3 + j when it has exactly one.
   std::array<std::uint8_t, 512> rowBoxes;
   // A band matrix as the band's cells: bit 3 * i + j becomes the three
   // cells of row i in box j.
@@ -126,7 +129,18 @@ constexpr LockTables BuildLockTables() {
   for (unsigned m = 0; m < 512; ++m) {
     t.locked[m] = Lock(static_cast<std::uint16_t>(m));
     for (int j = 0; j < 3; ++j) {
-      if (((m >> (3 * j)) & 7u) != 0) t.rowBoxes[m] |= static_cast<std::uint8_t>(1u << j);
+      const unsigned part = (m >> (3 * j)) & 7u;
+      if (part != 0) t.rowBoxes[m] |= static_cast<std::uint8_t>(1u << j);
+      if (std::has_single_bit(part)) t.rowBoxes[m] |= static_cast<std::uint8_t>(8u << j);
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const unsigned entry = 1u << (3 * i + j);
+        const unsigned line = 7u << (3 * i), box = 0x49u << j;
+        if ((m & entry) != 0 && ((m & line) == entry || (m & box) == entry)) {
+          t.alone[m] |= static_cast<std::uint16_t>(entry);
+        }
+      }
     }
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
@@ -141,17 +155,23 @@ inline constexpr LockTables kLockTables = BuildLockTables();
 
 // Narrows a digit's set by its locked places in every band and stack, and
 // finds the cells that are its last place in a row, a column or a box
-// (filled cells included) in `lone`. False when a row, a column or a box is
-// left without a place for the digit.
+// (filled cells included) in `lone`; a cell that only the stacks' locks
+// made the last place of its row or box is found on the next look. False
+// when a row, a column or a box is left without a place for the digit.
 inline bool NarrowDigit(CellSet& d, CellSet& lone) {
+  // A band's cell is the last place of its row or box when it is alone in
+  // its row of a box, and that is the row's only box or the box's only row.
   for (int k = 0; k < kBands; ++k) {
     const std::uint32_t w = d[k];
-    const unsigned m = kLockTables.rowBoxes[w & kNineBits] |
-                       kLockTables.rowBoxes[(w >> 9) & kNineBits] << 3 |
-                       kLockTables.rowBoxes[w >> 18] << 6;
+    const unsigned r0 = kLockTables.rowBoxes[w & kNineBits];
+    const unsigned r1 = kLockTables.rowBoxes[(w >> 9) & kNineBits];
+    const unsigned r2 = kLockTables.rowBoxes[w >> 18];
+    const unsigned m = (r0 & 7u) | (r1 & 7u) << 3 | (r2 & 7u) << 6;
+    const unsigned single = r0 >> 3 | (r1 >> 3) << 3 | (r2 >> 3) << 6;
     const unsigned keep = kLockTables.locked[m];
     if (keep == 0) return false;
     d[k] = w & kLockTables.bandCells[keep];
+    lone[k] = d[k] & kLockTables.bandCells[single & kLockTables.alone[keep]];
   }
   // A stack as a 3 x 3 matrix, bit 3 * k + t: band k's box has a place in
   // the stack's column t. Here the boxes are the matrix's lines and the
@@ -171,22 +191,14 @@ inline bool NarrowDigit(CellSet& d, CellSet& lone) {
     }
   }
 
-  // Every row, column and box has a place now: one place is a lone one.
+  // Columns, after the stacks' locks: a column with one place.
   std::uint32_t once = 0, twice = 0;
   for (int k = 0; k < kBands; ++k) {
-    const std::uint32_t w = d[k];
-    std::uint32_t found = 0;
     for (int i = 0; i < 3; ++i) {
-      const std::uint32_t row = (w >> (9 * i)) & kNineBits;
+      const std::uint32_t row = (d[k] >> (9 * i)) & kNineBits;
       twice |= once & row;
       once |= row;
-      found |= (row & (row - 1)) == 0 ? row << (9 * i) : 0u;
     }
-    for (int j = 0; j < 3; ++j) {
-      const std::uint32_t box = w & (kBoxOfBand << (3 * j));
-      found |= (box & (box - 1)) == 0 ? box : 0u;
-    }
-    lone[k] = found;
   }
   const std::uint32_t loneColumns = (once & ~twice) * kToThreeRows;
   for (int k = 0; k < kBands; ++k) lone[k] |= d[k] & loneColumns;

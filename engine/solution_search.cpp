@@ -212,7 +212,9 @@ inline bool NarrowDigit(CellSet& d, CellSet& lone) {
 // per digit the set of cells it goes into.
 bool Propagate(Board& b) {
   for (;;) {
-    std::array<CellSet, kDigits> place{};
+    // place[d] holds the cells digit d goes into, for the digits of `placing`.
+    std::array<CellSet, kDigits> place;
+    std::uint32_t placing = 0;
     const std::uint32_t toScan = b.changed;
     b.changed = 0;
     for (std::uint32_t scan = toScan; scan != 0; scan &= scan - 1) {
@@ -220,56 +222,85 @@ bool Propagate(Board& b) {
       const CellSet before = b.digits[d];
       if (!NarrowDigit(b.digits[d], place[d])) return false;
       if (b.digits[d] != before) b.changed |= 1u << d;
+      std::uint32_t found = 0;
+      for (int k = 0; k < kBands; ++k) {
+        place[d][k] &= b.open[k];
+        found |= place[d][k];
+      }
+      if (found != 0) placing |= 1u << d;
     }
 
-    CellSet all{};
-    bool any = false;
+    CellSet naked;
+    std::uint32_t anyNaked = 0;
     for (int k = 0; k < kBands; ++k) {
       std::uint32_t once = 0, twice = 0;
       for (int d = 0; d < kDigits; ++d) {
         twice |= once & b.digits[d][k];
         once |= b.digits[d][k];
       }
-      const std::uint32_t open = b.open[k];
-      if ((open & ~once) != 0) return false;
-      const std::uint32_t naked = open & ~twice;
-      // A cell wanted by two digits is a contradiction.
-      std::uint32_t placed = 0, clash = 0;
-      for (int d = 0; d < kDigits; ++d) {
-        const std::uint32_t cells = (place[d][k] | (naked & b.digits[d][k])) & open;
-        place[d][k] = cells;
-        clash |= placed & cells;
-        placed |= cells;
-      }
-      if (clash != 0) return false;
-      all[k] = placed;
-      any = any || placed != 0;
+      if ((b.open[k] & ~once) != 0) return false;
+      naked[k] = b.open[k] & ~twice;
+      anyNaked |= naked[k];
     }
-    if (!any) {
+    if (anyNaked != 0) {
+      for (int d = 0; d < kDigits; ++d) {
+        CellSet cells;
+        std::uint32_t found = 0;
+        for (int k = 0; k < kBands; ++k) {
+          cells[k] = naked[k] & b.digits[d][k];
+          found |= cells[k];
+        }
+        if (found == 0) continue;
+        if ((placing >> d) & 1u) {
+          for (int k = 0; k < kBands; ++k) place[d][k] |= cells[k];
+        } else {
+          place[d] = cells;
+          placing |= 1u << d;
+        }
+      }
+    }
+    if (placing == 0) {
       if (b.changed == 0) return true;
       continue;  // locked places narrowed a digit: look at it again
     }
 
+    // A cell wanted by two digits is a contradiction.
+    CellSet all{};
+    std::uint32_t clash = 0;
+    for (std::uint32_t digits = placing; digits != 0; digits &= digits - 1) {
+      const int d = std::countr_zero(digits);
+      for (int k = 0; k < kBands; ++k) {
+        clash |= all[k] & place[d][k];
+        all[k] |= place[d][k];
+      }
+    }
+    if (clash != 0) return false;
+
     for (int d = 0; d < kDigits; ++d) {
+      const std::uint32_t bit = 1u << d;
+      if ((placing & bit) == 0) {
+        std::uint32_t lost = 0;
+        for (int k = 0; k < kBands; ++k) {
+          lost |= b.digits[d][k] & all[k];
+          b.digits[d][k] &= ~all[k];
+        }
+        if (lost != 0) b.changed |= bit;
+        continue;
+      }
       CellSet strike{};
-      bool placing = false;
       for (int k = 0; k < kBands; ++k) {
         for (std::uint32_t cells = place[d][k]; cells != 0; cells &= cells - 1) {
           const CellSet& peers = kBandTables.peers[27 * k + std::countr_zero(cells)];
           for (int p = 0; p < kBands; ++p) strike[p] |= peers[p];
-          placing = true;
         }
       }
-      bool changed = placing;
       for (int k = 0; k < kBands; ++k) {
-        const std::uint32_t w = b.digits[d][k];
-        const std::uint32_t kept = w & ~strike[k] & (~all[k] | place[d][k]);
+        const std::uint32_t kept = b.digits[d][k] & ~strike[k] & (~all[k] | place[d][k]);
         // Two of the digit's new cells see each other.
         if ((kept & place[d][k]) != place[d][k]) return false;
-        changed = changed || kept != w;
         b.digits[d][k] = kept;
       }
-      if (changed) b.changed |= 1u << d;
+      b.changed |= bit;
     }
     for (int k = 0; k < kBands; ++k) b.open[k] &= ~all[k];
   }

@@ -14,8 +14,9 @@
 // The search places singles to a fixed point (naked: an open cell in one
 // digit's set only; hidden: a unit with one cell left in a digit's set),
 // then branches on an open cell with two digits (or the fewest), copying the board
-// for every digit but the last. Only digits whose sets changed since their
-// last look are rescanned for hidden singles.
+// for every digit but the last. Only the digits whose sets changed since
+// their last look are looked at again, and of their bands only those that
+// changed (the columns and stacks always).
 #include "solution_search.h"
 
 #include <array>
@@ -57,7 +58,8 @@ inline constexpr BandTables kBandTables = BuildBandTables();
 struct Board {
   std::array<CellSet, kDigits> digits;
   CellSet open;
-  std::uint32_t changed;  // bit d: digit d's set changed since its last scan
+  // Bit 3 * d + k: digit d's set changed in band k since its last look.
+  std::uint32_t changed;
 };
 
 // Puts digit d into open cell c, which must hold it as a candidate: c leaves
@@ -66,9 +68,9 @@ inline void Place(Board& b, int d, CellIndex c) {
   const int band = BandOf(c);
   const std::uint32_t bit = BitOf(c);
   const int shift = c % 27;
-  std::uint32_t changed = 1u << d;
+  std::uint32_t changed = 7u << (3 * d);
   for (int e = 0; e < kDigits; ++e) {
-    changed |= ((b.digits[e][band] >> shift) & 1u) << e;
+    changed |= ((b.digits[e][band] >> shift) & 1u) << (3 * e + band);
     b.digits[e][band] &= ~bit;
   }
   const CellSet& peers = kBandTables.peers[c];
@@ -92,8 +94,8 @@ struct LockTables {
   // their box.
   std::array<std::uint16_t, 512> alone;
   // A band's row (nine bits) by its three boxes: bit j set when box j has
-  // cells of the row, bit 3 + j when it has exactly one.
-  std::array<std::uint8_t, 512> rowBoxes;
+  // cells of the row, bit 9 + j when it has exactly one.
+  std::array<std::uint16_t, 512> rowBoxes;
   // A band matrix as the band's cells: bit 3 * i + j becomes the three
   // cells of row i in box j.
   std::array<std::uint32_t, 512> bandCells;
@@ -130,8 +132,8 @@ constexpr LockTables BuildLockTables() {
     t.locked[m] = Lock(static_cast<std::uint16_t>(m));
     for (int j = 0; j < 3; ++j) {
       const unsigned part = (m >> (3 * j)) & 7u;
-      if (part != 0) t.rowBoxes[m] |= static_cast<std::uint8_t>(1u << j);
-      if (std::has_single_bit(part)) t.rowBoxes[m] |= static_cast<std::uint8_t>(8u << j);
+      if (part != 0) t.rowBoxes[m] |= static_cast<std::uint16_t>(1u << j);
+      if (std::has_single_bit(part)) t.rowBoxes[m] |= static_cast<std::uint16_t>(512u << j);
     }
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
@@ -158,20 +160,21 @@ inline constexpr LockTables kLockTables = BuildLockTables();
 // (filled cells included) in `lone`; a cell that only the stacks' locks
 // made the last place of its row or box is found on the next look. False
 // when a row, a column or a box is left without a place for the digit.
-inline bool NarrowDigit(CellSet& d, CellSet& lone) {
+inline bool NarrowDigit(CellSet& d, unsigned bands, CellSet& lone) {
   // A band's cell is the last place of its row or box when it is alone in
   // its row of a box, and that is the row's only box or the box's only row.
+  // A band that has not changed since the last look has nothing new.
   for (int k = 0; k < kBands; ++k) {
+    lone[k] = 0;
+    if (((bands >> k) & 1u) == 0) continue;
     const std::uint32_t w = d[k];
-    const unsigned r0 = kLockTables.rowBoxes[w & kNineBits];
-    const unsigned r1 = kLockTables.rowBoxes[(w >> 9) & kNineBits];
-    const unsigned r2 = kLockTables.rowBoxes[w >> 18];
-    const unsigned m = (r0 & 7u) | (r1 & 7u) << 3 | (r2 & 7u) << 6;
-    const unsigned single = r0 >> 3 | (r1 >> 3) << 3 | (r2 >> 3) << 6;
-    const unsigned keep = kLockTables.locked[m];
+    const unsigned rows = kLockTables.rowBoxes[w & kNineBits] |
+                          kLockTables.rowBoxes[(w >> 9) & kNineBits] << 3 |
+                          kLockTables.rowBoxes[w >> 18] << 6;
+    const unsigned keep = kLockTables.locked[rows & kNineBits];
     if (keep == 0) return false;
     d[k] = w & kLockTables.bandCells[keep];
-    lone[k] = d[k] & kLockTables.bandCells[single & kLockTables.alone[keep]];
+    lone[k] = d[k] & kLockTables.bandCells[(rows >> 9) & kLockTables.alone[keep]];
   }
   // A stack as a 3 x 3 matrix, bit 3 * k + t: band k's box has a place in
   // the stack's column t. Here the boxes are the matrix's lines and the
@@ -215,13 +218,17 @@ bool Propagate(Board& b) {
     // place[d] holds the cells digit d goes into, for the digits of `placing`.
     std::array<CellSet, kDigits> place;
     std::uint32_t placing = 0;
-    const std::uint32_t toScan = b.changed;
+    std::uint32_t toScan = b.changed;
     b.changed = 0;
-    for (std::uint32_t scan = toScan; scan != 0; scan &= scan - 1) {
-      const int d = std::countr_zero(scan);
+    while (toScan != 0) {
+      const int d = std::countr_zero(toScan) / 3;
+      const unsigned bands = (toScan >> (3 * d)) & 7u;
+      toScan &= ~(7u << (3 * d));
       const CellSet before = b.digits[d];
-      if (!NarrowDigit(b.digits[d], place[d])) return false;
-      if (b.digits[d] != before) b.changed |= 1u << d;
+      if (!NarrowDigit(b.digits[d], bands, place[d])) return false;
+      for (int k = 0; k < kBands; ++k) {
+        if (b.digits[d][k] != before[k]) b.changed |= 1u << (3 * d + k);
+      }
       std::uint32_t found = 0;
       for (int k = 0; k < kBands; ++k) {
         place[d][k] &= b.open[k];
@@ -277,14 +284,11 @@ bool Propagate(Board& b) {
     if (clash != 0) return false;
 
     for (int d = 0; d < kDigits; ++d) {
-      const std::uint32_t bit = 1u << d;
-      if ((placing & bit) == 0) {
-        std::uint32_t lost = 0;
+      if (((placing >> d) & 1u) == 0) {
         for (int k = 0; k < kBands; ++k) {
-          lost |= b.digits[d][k] & all[k];
+          if ((b.digits[d][k] & all[k]) != 0) b.changed |= 1u << (3 * d + k);
           b.digits[d][k] &= ~all[k];
         }
-        if (lost != 0) b.changed |= bit;
         continue;
       }
       CellSet strike{};
@@ -300,7 +304,7 @@ bool Propagate(Board& b) {
         if ((kept & place[d][k]) != place[d][k]) return false;
         b.digits[d][k] = kept;
       }
-      b.changed |= bit;
+      b.changed |= 7u << (3 * d);
     }
     for (int k = 0; k < kBands; ++k) b.open[k] &= ~all[k];
   }
@@ -420,7 +424,7 @@ int CountSolutions(const Grid& givens, int limit, Grid* first) {
   Board b;
   for (CellSet& d : b.digits) d.fill(kBandAll);
   b.open.fill(kBandAll);
-  b.changed = (1u << kDigits) - 1;
+  b.changed = (1u << (3 * kDigits)) - 1;
   for (CellIndex c = 0; c < kCellCount; ++c) {
     const int v = givens[c];
     if (v == 0) continue;

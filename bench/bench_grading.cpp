@@ -81,7 +81,9 @@ void GradeFile(benchmark::State& state, const std::vector<FilePuzzle>* puzzles) 
 // Hears whether grading fell back on the complete search.
 class SearchSpotter : public SolveObserver {
  public:
-  void OnStep(const SolveStep& step) override { reached = reached || step.rule == StepRule::kSearch; }
+  void OnStep(const SolveStep& step) override {
+    reached = reached || step.rule == StepRule::kSearch;
+  }
   bool reached = false;
 };
 

@@ -11,12 +11,13 @@
 //  - The open cells are a set of their own.
 //  - Digits are numbered 0..8 inside the search (digit value minus one).
 //
-// The search places singles to a fixed point (naked: an open cell in one
-// digit's set only; hidden: a unit with one cell left in a digit's set),
-// then branches on an open cell with two digits (or the fewest), copying the board
-// for every digit but the last. Only the digits whose sets changed since
-// their last look are looked at again, and of their bands only those that
-// changed (the columns and stacks always).
+// The search narrows the digits' sets by their locked places in bands and
+// stacks and places singles (naked: an open cell in one digit's set only;
+// hidden: a unit with one cell left in a digit's set), all to a fixed
+// point; then it branches on an open cell with two digits (or the fewest),
+// copying the board for every digit but the last. Only the digits whose sets
+// changed since their last look are looked at again, and of their bands
+// only those that changed (the columns and stacks always).
 #include "solution_search.h"
 
 #include <array>
@@ -32,8 +33,6 @@ constexpr std::uint32_t kBandAll = (1u << 27) - 1;
 constexpr std::uint32_t kNineBits = 0x1FF;
 // Times a nine-bit column set: the same columns in all three rows of a band.
 constexpr std::uint32_t kToThreeRows = 1u | (1u << 9) | (1u << 18);
-// The first box of a band; box j is this shifted by 3 * j.
-constexpr std::uint32_t kBoxOfBand = 7u | (7u << 9) | (7u << 18);
 
 using CellSet = std::array<std::uint32_t, kBands>;
 
@@ -86,7 +85,7 @@ inline void Place(Board& b, int d, CellIndex c) {
 // line and each box holds the digit once, so a line whose places all lie in
 // one box leaves that box's other lines without it, and a box whose places
 // all lie on one line leaves that line's other boxes without it.
-// kLocked[m] is m with both rules applied until nothing changes, or 0 when a
+// locked[m] is m with both rules applied until nothing changes, or 0 when a
 // line or a box is left without a place.
 struct LockTables {
   std::array<std::uint16_t, 512> locked;
@@ -345,10 +344,9 @@ CellIndex BranchCell(const Board& b) {
         for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[d][p] & peers[p] & b.open[p];
         ++n;
       }
-      const int score =
-          CountBits64(seen[0][0] | std::uint64_t{seen[0][1]} << 27) +
-          CountBits64(seen[1][0] | std::uint64_t{seen[1][1]} << 27) +
-          CountBits64(seen[0][2] | std::uint64_t{seen[1][2]} << 27);
+      const int score = CountBits64(seen[0][0] | std::uint64_t{seen[0][1]} << 27) +
+                        CountBits64(seen[1][0] | std::uint64_t{seen[1][1]} << 27) +
+                        CountBits64(seen[0][2] | std::uint64_t{seen[1][2]} << 27);
       if (score > bestScore) {
         best = c;
         bestScore = score;

@@ -319,12 +319,13 @@ constexpr int CountBits64(std::uint64_t x) {
 }
 
 // The cell to branch on, or -1 when no cell is open. Among the open cells
-// with two digits (the usual case once singles are done), the one whose two
-// digits stand in the most open peers, so that either guess strikes the
-// most; without such a cell, the first open cell with the fewest digits.
+// with two digits (the usual case once singles are done), the one whose
+// guesses strike the most: per digit of the cell, its open peers that hold
+// the digit, each counting 1, and 3 more when that peer has two digits, as
+// the guess leaves it a naked single. Without such a cell, the first open
+// cell with the fewest digits.
 CellIndex BranchCell(const Board& b) {
-  CellIndex best = -1;
-  int bestScore = -1;
+  CellSet pairs;
   for (int k = 0; k < kBands; ++k) {
     std::uint32_t one = 0, two = 0, three = 0;
     for (int d = 0; d < kDigits; ++d) {
@@ -333,8 +334,20 @@ CellIndex BranchCell(const Board& b) {
       two |= one & x;
       one |= x;
     }
-    for (std::uint32_t pairs = b.open[k] & two & ~three; pairs != 0; pairs &= pairs - 1) {
-      const int shift = std::countr_zero(pairs);
+    pairs[k] = b.open[k] & two & ~three;
+  }
+  // The cells of two sets within `mask`, each set counted on its own.
+  const auto count = [](const CellSet& x, const CellSet& y, const CellSet& mask) {
+    return CountBits64((x[0] & mask[0]) | std::uint64_t{x[1] & mask[1]} << 27) +
+           CountBits64((y[0] & mask[0]) | std::uint64_t{y[1] & mask[1]} << 27) +
+           CountBits64((x[2] & mask[2]) | std::uint64_t{y[2] & mask[2]} << 27);
+  };
+  constexpr CellSet kAnywhere = {kBandAll, kBandAll, kBandAll};
+  CellIndex best = -1;
+  int bestScore = -1;
+  for (int k = 0; k < kBands; ++k) {
+    for (std::uint32_t cells = pairs[k]; cells != 0; cells &= cells - 1) {
+      const int shift = std::countr_zero(cells);
       const CellIndex c = 27 * k + shift;
       const CellSet& peers = kBandTables.peers[c];
       CellSet seen[2];
@@ -344,9 +357,7 @@ CellIndex BranchCell(const Board& b) {
         for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[d][p] & peers[p] & b.open[p];
         ++n;
       }
-      const int score = CountBits64(seen[0][0] | std::uint64_t{seen[0][1]} << 27) +
-                        CountBits64(seen[1][0] | std::uint64_t{seen[1][1]} << 27) +
-                        CountBits64(seen[0][2] | std::uint64_t{seen[1][2]} << 27);
+      const int score = count(seen[0], seen[1], kAnywhere) + 3 * count(seen[0], seen[1], pairs);
       if (score > bestScore) {
         best = c;
         bestScore = score;

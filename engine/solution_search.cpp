@@ -157,8 +157,10 @@ inline constexpr LockTables kLockTables = BuildLockTables();
 // Narrows a digit's set by its locked places in every band and stack, and
 // finds the cells that are its last place in a row, a column or a box
 // (filled cells included) in `lone`; a cell that only the stacks' locks
-// made the last place of its row or box is found on the next look. False
-// when a row, a column or a box is left without a place for the digit.
+// made the last place of its row or box is found on the next look. Rows
+// and boxes are looked at only in the bands of `bands` (bit k: band k
+// changed since the last look). False when a row, a column or a box is
+// left without a place for the digit.
 inline bool NarrowDigit(CellSet& d, unsigned bands, CellSet& lone) {
   // A band's cell is the last place of its row or box when it is alone in
   // its row of a box, and that is the row's only box or the box's only row.
@@ -421,10 +423,11 @@ class Search {
   }
 
  private:
+  // Every cell is filled: it stands in exactly one digit's set.
   void Record(const Board& b) {
     for (CellIndex c = 0; c < kCellCount; ++c) {
       int d = 0;
-      while ((b.digits[d][BandOf(c)] & BitOf(c)) == 0) ++d;
+      while (d < kDigits - 1 && (b.digits[d][BandOf(c)] & BitOf(c)) == 0) ++d;
       (*first_)[c] = static_cast<Digit>(d + 1);
     }
   }

@@ -4,9 +4,14 @@
 // Usage: bench_grading [benchmark flags] [--corpus=DIR] [FILE...]
 // Without FILE: top1465.txt and sudoku_exchange_medium.txt from the folder
 // DIR, else $GRIDWRIGHT_CORPUS, else the project's own tests/data.
-// Counters: puzzles per file; per puzzle mean/median/p90/max in ms, and
-// slowest_line, the file line of the slowest puzzle (feed it to
+// Grade/FILE counters: puzzles per file; per puzzle mean/median/p90/max in
+// ms, and slowest_line, the file line of the slowest puzzle (feed it to
 // `gridwright-cli grade` to look at it).
+// Search/FILE times the complete search alone (CountSolutions up to 2, as
+// grading calls it) over the puzzles of the file whose graded solve leaves
+// cells open, the only ones that reach it; counters: puzzles, and us_per_puzzle,
+// the thread CPU time per puzzle in microseconds. Run the search alone with
+// --benchmark_filter=Search.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +22,8 @@
 
 #include "bench_stats.h"
 #include "engine/grading.h"
+#include "engine/solution_search.h"
+#include "engine/solve_observer.h"
 
 namespace gridwright::bench {
 namespace {
@@ -71,6 +78,52 @@ void GradeFile(benchmark::State& state, const std::vector<FilePuzzle>* puzzles) 
   ReportCaseTimes(state, std::move(times), "slowest_line", "slowest: line ");
 }
 
+// Hears whether grading fell back on the complete search.
+class SearchSpotter : public SolveObserver {
+ public:
+  void OnStep(const SolveStep& step) override {
+    reached = reached || step.rule == StepRule::kSearch;
+  }
+  bool reached = false;
+};
+
+// The givens of the puzzles whose graded solve reaches the complete search.
+std::vector<Grid> PuzzlesReachingSearch(const std::vector<FilePuzzle>& puzzles) {
+  std::vector<Grid> out;
+  for (const FilePuzzle& p : puzzles) {
+    SolveState s;
+    SearchSpotter spotter;
+    GradeTypedGrid(p.typed, s, &spotter);
+    if (!spotter.reached) continue;
+    Grid givens{};
+    for (CellIndex c = 0; c < kCellCount; ++c) {
+      const char ch = p.typed.cells[c];
+      givens[c] = static_cast<Digit>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
+    }
+    out.push_back(givens);
+  }
+  return out;
+}
+
+void SearchFile(benchmark::State& state, const std::vector<Grid>* puzzles) {
+  double milliseconds = 0.0;
+  for (auto _ : state) {
+    const double start = ThreadCpuMilliseconds();
+    for (const Grid& givens : *puzzles) {
+      Grid solution;
+      const int solutions = CountSolutions(givens, 2, &solution);
+      benchmark::DoNotOptimize(solutions);
+      benchmark::DoNotOptimize(solution);
+    }
+    milliseconds += ThreadCpuMilliseconds() - start;
+  }
+  const auto count = static_cast<std::int64_t>(puzzles->size());
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["puzzles"] = static_cast<double>(count);
+  state.counters["us_per_puzzle"] =
+      1e3 * milliseconds / static_cast<double>(state.iterations() * count);
+}
+
 }  // namespace
 }  // namespace gridwright::bench
 
@@ -95,12 +148,18 @@ int main(int argc, char** argv) {
   }
   // Kept alive for the whole run: the benchmarks point into it.
   std::vector<std::vector<FilePuzzle>> sets(files.size());
+  std::vector<std::vector<gridwright::Grid>> searched(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!LoadPuzzles(files[i], sets[i])) return 1;
     const auto slash = files[i].find_last_of('/');
-    const std::string name =
-        "Grade/" + (slash == std::string::npos ? files[i] : files[i].substr(slash + 1));
-    benchmark::RegisterBenchmark(name.c_str(), GradeFile, &sets[i])->Unit(benchmark::kMillisecond);
+    const std::string file = slash == std::string::npos ? files[i] : files[i].substr(slash + 1);
+    benchmark::RegisterBenchmark(("Grade/" + file).c_str(), GradeFile, &sets[i])
+        ->Unit(benchmark::kMillisecond);
+    searched[i] = PuzzlesReachingSearch(sets[i]);
+    if (!searched[i].empty()) {
+      benchmark::RegisterBenchmark(("Search/" + file).c_str(), SearchFile, &searched[i])
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -79,8 +79,8 @@ Outcome MakeOnThreads(const MakeRequest& request, bool gradeAlways, int jobs,
           result.outcome = Outcome::kStopped;
           return;
         }
-        result.outcome = makers[static_cast<std::size_t>(worker)].Make(
-            index, result.puzzle, stop, [&] {
+        result.outcome =
+            makers[static_cast<std::size_t>(worker)].Make(index, result.puzzle, stop, [&] {
               const std::int64_t all = ++attempts;
               std::lock_guard lock(progressMutex);
               progress.Update(taken, request.count, request.grade ? all : 0);

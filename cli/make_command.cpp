@@ -23,17 +23,16 @@ void AppendGridLine(std::string& line, const Grid& solution, const GivenMask& gi
 int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const StopSignals& stop) {
   ProgressLine progress("made");
   std::string line;
-  const auto outcome =
-      MakeInOrder(request, false, stop, progress, [&](const MadePuzzle& puzzle) {
-        line.clear();
-        if (request.format == OutputFormat::kRecord) {
-          line = WritePuzzleRecord(PuzzleRecord{puzzle.solution, puzzle.givens});
-        } else {
-          AppendGridLine(line, puzzle.solution, puzzle.givens);
-        }
-        line += '\n';
-        return out.Add(line);
-      });
+  const auto outcome = MakeInOrder(request, false, stop, progress, [&](const MadePuzzle& puzzle) {
+    line.clear();
+    if (request.format == OutputFormat::kRecord) {
+      line = WritePuzzleRecord(PuzzleRecord{puzzle.solution, puzzle.givens});
+    } else {
+      AppendGridLine(line, puzzle.solution, puzzle.givens);
+    }
+    line += '\n';
+    return out.Add(line);
+  });
   progress.Clear();
   if (!out.Flush()) {
     ReportWriteFault(out, err);

@@ -139,7 +139,7 @@ class OrderedJobs {
   Work work_;
   Deliver deliver_;
   std::mutex mutex_;
-  std::condition_variable workReady_;       // a task was submitted, or closing
+  std::condition_variable workReady_;    // a task was submitted, or closing
   std::condition_variable windowMoved_;  // the window moved on
   std::vector<Slot> slots_;
   // Task numbers from 0: delivered_ <= started_ <= submitted_, and

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -55,8 +56,16 @@ class OrderedJobs {
     sigset_t previous;
     pthread_sigmask(SIG_BLOCK, &stopSignals, &previous);
     threads_.reserve(static_cast<std::size_t>(jobs));
-    for (int worker = 0; worker < jobs; ++worker) {
-      threads_.emplace_back([this, worker] { RunWorker(worker); });
+    try {
+      for (int worker = 0; worker < jobs; ++worker) {
+        threads_.emplace_back([this, worker] { RunWorker(worker); });
+      }
+    } catch (const std::system_error&) {
+      // Out of threads: the ones started do the work; with none, no run.
+      if (threads_.empty()) {
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        throw;
+      }
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }

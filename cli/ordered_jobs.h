@@ -74,11 +74,15 @@ class OrderedJobs {
   OrderedJobs(const OrderedJobs&) = delete;
   OrderedJobs& operator=(const OrderedJobs&) = delete;
 
-  // Hands over the next task, after waiting while the window is full.
-  // False, the task dropped, once the delivery has ended.
+  // Hands over the next task. When the window is full, first waits until
+  // it is half empty, so that the submitting thread is woken once for many
+  // tasks rather than for each. False, the task dropped, once the delivery
+  // has ended.
   bool Submit(Task task) {
     std::unique_lock lock(mutex_);
-    windowMoved_.wait(lock, [&] { return ended_ || submitted_ - delivered_ < slots_.size(); });
+    if (submitted_ - delivered_ == slots_.size()) {
+      windowMoved_.wait(lock, [&] { return ended_ || HalfEmpty(); });
+    }
     if (ended_) return false;
     Slot& slot = slots_[submitted_ % slots_.size()];
     slot.task = std::move(task);
@@ -133,6 +137,8 @@ class OrderedJobs {
     }
   }
 
+  bool HalfEmpty() const { return submitted_ - delivered_ <= slots_.size() / 2; }
+
   // Delivers the completed slots at the head of the window. Under the lock.
   void DeliverReady() {
     const std::uint64_t before = delivered_;
@@ -142,7 +148,9 @@ class OrderedJobs {
       if (!ended_ && !deliver_(slot.task, slot.result)) ended_ = true;
       ++delivered_;
     }
-    if (delivered_ != before) windowMoved_.notify_all();
+    // Only what a waiter waits for: room in the window, all delivered, or
+    // the end of the delivery.
+    if (delivered_ != before && (ended_ || HalfEmpty())) windowMoved_.notify_all();
   }
 
   Work work_;

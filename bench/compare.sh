@@ -18,7 +18,9 @@
 #                   when it holds all three)
 # Environment: RUNS_SLOW (default 3) runs per hard grading file and per
 # threads figure; RUNS_FAST (default 20) runs of the medium file;
-# MAKE_COUNT (default 200) puzzles per making run.
+# MAKE_COUNT (default 200) puzzles per making run; THREADS_REALTIME=1 runs
+# the threads figures at real-time priority (chrt -f 1, as root), which
+# stands in for idle cores on a machine busy with other work.
 #
 # CPU time (user + system) is the steadier figure on a machine shared with
 # other work, and the one held against qqwing. The threads figures are wall
@@ -33,6 +35,8 @@ cli=${1:-${GRIDWRIGHT_CLI:-$root/build/cli/gridwright-cli}}
 runs_slow=${RUNS_SLOW:-3}
 runs_fast=${RUNS_FAST:-20}
 make_count=${MAKE_COUNT:-200}
+threads_prefix=()
+[ "${THREADS_REALTIME:-0}" = 1 ] && threads_prefix=(chrt -f 1)
 files=(top1465.txt forum_hardest_1106.txt sudoku_exchange_medium.txt)
 
 has_all_files() {
@@ -145,12 +149,14 @@ done
 echo
 
 echo "== Threads: wall seconds of --jobs 2 against --jobs 1 (best of $runs_slow; two idle cores needed)"
+[ ${#threads_prefix[@]} -gt 0 ] && echo "run at real-time priority: ${threads_prefix[*]}"
 printf '%-44s %9s %9s %7s %7s %s\n' command 'jobs 1' 'jobs 2' ratio target result
 # threads_row LABEL ARGS...: one row, the tool run with ARGS and --jobs 1 or 2.
 threads_row() {
   local label=$1 r v
   shift
-  best_walls "$runs_slow" -- "$cli" "$@" --jobs 1 -- "$cli" "$@" --jobs 2
+  best_walls "$runs_slow" -- "${threads_prefix[@]}" "$cli" "$@" --jobs 1 \
+    -- "${threads_prefix[@]}" "$cli" "$@" --jobs 2
   r=$(ratio "$wall2" "$wall1")
   v=$(verdict "$r" 0.6)
   [ "$v" = met ] || status=1

@@ -1,7 +1,8 @@
 // grade: reads puzzle lines, grades each with GradeTypedGrid, and writes one
 // tab-separated result line per puzzle. Malformed lines are reported on the
 // error stream and skipped; the run goes on to the end. explain reads its
-// puzzles the same way (ForEachPuzzle).
+// puzzles the same way (ForEachPuzzle). With --jobs N above 1 this thread
+// reads while N others grade, and the results leave in input order.
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -16,6 +17,12 @@
 
 namespace gridwright::cli {
 namespace {
+
+// A puzzle handed to another thread, with its line for messages and jsonl.
+struct NumberedPuzzle {
+  TypedGrid typed{};
+  std::int64_t lineNumber = 0;
+};
 
 void AppendNumber(std::string& line, long long value) {
   char digits[24];
@@ -48,15 +55,6 @@ void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutc
 std::string ShownInputName(const std::string& file) {
   return Escaped(file.empty() ? "<stdin>" : file, 200);
 }
-
-namespace {
-
-struct NumberedPuzzle {
-  TypedGrid typed{};
-  std::int64_t lineNumber = 0;
-};
-
-}  // namespace
 
 int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
                   const StopSignals& stop, const PuzzleWork& work) {

@@ -35,8 +35,8 @@ std::string_view LevelName(Level level) {
 
 using Outcome = GradedMaking::Outcome;
 
-// One thread, one source for an unseeded run: the making of earlier
-// versions, kept for --jobs 1.
+// --jobs 1: the puzzles one after another on this thread; an unseeded run
+// draws them all from one clock-seeded source.
 Outcome MakeOneByOne(const MakeRequest& request, bool gradeAlways, const StopSignals& stop,
                      ProgressLine& progress, const std::function<bool(const MadePuzzle&)>& take) {
   GradedMaking making(request, gradeAlways);

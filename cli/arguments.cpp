@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <charconv>
+#include <string>
 #include <vector>
 
 #include "diagnostics.h"
@@ -12,10 +13,10 @@ constexpr std::string_view kUsage =
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
     "                           [--grade easy|moderate|difficult] [--max-attempts N]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
-    "                           [--line-buffered]\n"
-    "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
-    "       gridwright-cli explain [--format text|jsonl] [--line-buffered]\n"
-    "                              [--] [FILE]\n"
+    "                           [--jobs N] [--line-buffered]\n"
+    "       gridwright-cli grade [--jobs N] [--line-buffered] [--] [FILE]\n"
+    "       gridwright-cli explain [--format text|jsonl] [--jobs N]\n"
+    "                              [--line-buffered] [--] [FILE]\n"
     "       gridwright-cli book -o FILE.pdf [--force] [MAKE OPTIONS | --from FILE]\n"
     "                           [--per-page 1|2|4|6] [--paper a4|letter] [--title TEXT]\n"
     "       gridwright-cli --help | --version\n";
@@ -29,10 +30,10 @@ constexpr std::string_view kHelp =
     "Usage: gridwright-cli make --level easy|moderate|difficult [--symmetrical]\n"
     "                           [--grade easy|moderate|difficult] [--max-attempts N]\n"
     "                           [--count N] [--seed S] [--format grid|record]\n"
-    "                           [--line-buffered]\n"
-    "       gridwright-cli grade [--line-buffered] [--] [FILE]\n"
-    "       gridwright-cli explain [--format text|jsonl] [--line-buffered]\n"
-    "                              [--] [FILE]\n"
+    "                           [--jobs N] [--line-buffered]\n"
+    "       gridwright-cli grade [--jobs N] [--line-buffered] [--] [FILE]\n"
+    "       gridwright-cli explain [--format text|jsonl] [--jobs N]\n"
+    "                              [--line-buffered] [--] [FILE]\n"
     "       gridwright-cli book -o FILE.pdf [--force] [MAKE OPTIONS | --from FILE]\n"
     "                           [--per-page 1|2|4|6] [--paper a4|letter] [--title TEXT]\n"
     "       gridwright-cli --help | --version\n"
@@ -57,7 +58,9 @@ constexpr std::string_view kHelp =
     "                   status 1, after the puzzles made so far.\n"
     "  --count N        how many puzzles, 1 to 1000000000 (default 1).\n"
     "  --seed S         a whole number 0 to 18446744073709551615. The same seed\n"
-    "                   with the same options gives the same puzzles every time;\n"
+    "                   with the same options gives the same puzzles every time,\n"
+    "                   whatever --jobs: each puzzle has a seed of its own,\n"
+    "                   drawn from S and its place in the run, so\n"
     "                   --seed S --count 1 gives the first puzzle of\n"
     "                   --seed S --count N. Without a seed the puzzles come\n"
     "                   from the clock and differ from run to run.\n"
@@ -146,8 +149,8 @@ constexpr std::string_view kHelp =
     "  --force          replace FILE if it exists; without it an existing FILE\n"
     "                   is left as it is and the tool ends with status 1.\n"
     "  MAKE OPTIONS     --level, --symmetrical, --grade, --max-attempts, --count\n"
-    "                   (at most 10000) and --seed make the puzzles as make\n"
-    "                   does: the same options give the same puzzles.\n"
+    "                   (at most 10000), --seed and --jobs make the puzzles as\n"
+    "                   make does: the same options give the same puzzles.\n"
     "  --from FILE      the puzzles of FILE instead (\"-\": standard input), in\n"
     "                   any form grade reads, at most 10000. Puzzles that\n"
     "                   cannot be solved are reported and left out; malformed\n"
@@ -160,6 +163,11 @@ constexpr std::string_view kHelp =
     "Output is written in blocks of 64 KiB, or line by line to a terminal.\n"
     "  --line-buffered  (make, grade, explain) writes each line as soon as it is\n"
     "                   made, for a program that waits for each answer.\n"
+    "  --jobs N         (make, grade, explain; book when it makes its puzzles)\n"
+    "                   works on up to N puzzles at once, on N threads, 1 to\n"
+    "                   1024 (default: the number of CPUs the tool may run on).\n"
+    "                   The output, its order and the messages are the same\n"
+    "                   whatever N; --jobs 1 works on one puzzle at a time.\n"
     "\n"
     "SIGINT, SIGTERM or SIGHUP stop a run: the puzzle in hand is finished (an\n"
     "input line still arriving is dropped), every whole output line is written\n"
@@ -211,6 +219,18 @@ Option SplitOption(std::string_view arg) {
 }
 
 constexpr std::string_view kLineBuffered = "--line-buffered";
+constexpr std::string_view kJobs = "--jobs";
+
+// The value of --jobs: a whole number of threads, 1 to kMaxJobs.
+ParseResult<int> ReadJobs(std::optional<std::string_view> text) {
+  if (!text) return ParseResult<int>::Fail("--jobs needs a value");
+  const auto jobs = ReadWholeNumber<int>(*text);
+  if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {
+    return ParseResult<int>::Fail("--jobs must be a whole number from 1 to " +
+                                  std::to_string(kMaxJobs) + ", not " + Quoted(*text));
+  }
+  return ParseResult<int>::Ok(*jobs);
+}
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 bool IsVersion(std::string_view arg) { return arg == "--version" || arg == "-V"; }
@@ -309,6 +329,10 @@ ParseResult<Taken> ReadMakingOption(ArgCursor& cursor, MakeRequest& request, boo
                           Quoted(*text));
     }
     request.seed = *seed;
+  } else if (option.name == kJobs) {
+    const auto jobs = ReadJobs(cursor.Value());
+    if (!jobs) return Result::Fail(jobs.error());
+    request.jobs = jobs.value();
   } else {
     return Result::Ok(Taken::kNo);
   }
@@ -415,7 +439,7 @@ ParseResult<Request> ParseBook(std::span<const std::string_view> args) {
     if (makingSeen) {
       return Fail(
           "book: --from reads its puzzles; --level, --symmetrical, --grade, --count, "
-          "--seed and --max-attempts are for made ones");
+          "--seed, --max-attempts and --jobs are for made ones");
     }
   } else {
     if (!levelSeen && !request.making.grade) {
@@ -428,19 +452,29 @@ ParseResult<Request> ParseBook(std::span<const std::string_view> args) {
   return ParseResult<Request>::Ok(request);
 }
 
-// The input arguments of grade and explain: --line-buffered, "--", FILE.
+// The input arguments of grade and explain: --line-buffered, --jobs N,
+// "--", FILE.
 ParseResult<Request> ParseGrade(std::span<const std::string_view> args,
                                 std::string_view command = "grade") {
   GradeRequest request;
   bool fileSeen = false;
   bool optionsEnded = false;
-  for (const std::string_view arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
       continue;
     }
     if (!optionsEnded && arg == kLineBuffered) {
       request.lineBuffered = true;
+      continue;
+    }
+    if (!optionsEnded && SplitOption(arg).name == kJobs) {
+      std::optional<std::string_view> text = SplitOption(arg).inlineValue;
+      if (!text && i + 1 < args.size()) text = args[++i];
+      const auto jobs = ReadJobs(text);
+      if (!jobs) return Fail(jobs.error());
+      request.jobs = jobs.value();
       continue;
     }
     if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {

@@ -17,9 +17,12 @@ namespace gridwright::cli {
 
 enum class OutputFormat { kGrid, kRecord };
 
-// `make`: `count` puzzles of one level, from one random source for the run.
-// With a grade, each puzzle is made again until its grading gives that
-// grade, at most `maxAttempts` times.
+// `make`: `count` puzzles of one level. With a seed, puzzle i (from 0) comes
+// from its own random source, seeded by PuzzleSeed(seed, i), so the puzzles
+// are the same whatever `jobs`; without one, each thread draws from its own
+// clock-seeded source. With a grade, each puzzle is made again until its
+// grading gives that grade, at most `maxAttempts` times, from the same
+// source.
 struct MakeRequest {
   Level level = Level::kEasy;
   bool symmetrical = false;
@@ -29,12 +32,14 @@ struct MakeRequest {
   bool lineBuffered = false;        // each line written as soon as it is made
   std::optional<Grade> grade;       // kEasy, kModerate or kDifficult
   std::int64_t maxAttempts = 1000;  // 1..kMaxAttempts
+  int jobs = 0;                     // threads, 1..kMaxJobs; 0: every CPU available
 };
 
 // `grade`: one puzzle a line from `file`, or standard input when empty.
 struct GradeRequest {
   std::string file;
   bool lineBuffered = false;  // each result line written as soon as it is made
+  int jobs = 0;               // threads, 1..kMaxJobs; 0: every CPU available
 };
 
 enum class Paper { kA4, kLetter };
@@ -44,7 +49,7 @@ enum class Paper { kA4, kLetter };
 struct BookRequest {
   std::string output;
   bool force = false;                   // an existing `output` is replaced
-  MakeRequest making;                   // count, level, symmetry, grade, seed; format unused
+  MakeRequest making;                   // count, level, symmetry, grade, seed, jobs; format unused
   std::optional<std::string> fromFile;  // empty string: standard input
   int perPage = 4;                      // 1, 2, 4 or 6
   std::optional<Paper> paper;           // none: from the locale
@@ -67,6 +72,7 @@ using Request = std::variant<HelpRequest, VersionRequest, MakeRequest, GradeRequ
 
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
 inline constexpr std::int64_t kMaxAttempts = 1'000'000;
+inline constexpr int kMaxJobs = 1024;
 // A booklet holds at most this many puzzles, made or read.
 inline constexpr std::int64_t kMaxBookPuzzles = 10'000;
 inline constexpr std::size_t kMaxTitleBytes = 200;

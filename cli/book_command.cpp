@@ -37,25 +37,18 @@ struct Gathered {
 
 Gathered MakePuzzles(const MakeRequest& request, std::FILE* err, const StopSignals& stop) {
   Gathered gathered;
-  GradedMaking making(request, true);
   ProgressLine progress("made", false);
-  MadePuzzle made;
-  for (std::int64_t i = 0; i < request.count; ++i) {
-    const auto outcome = making.Next(made, stop, [&] {
-      progress.Update(i, request.count, request.grade ? making.attempts() : 0);
-    });
-    if (outcome == GradedMaking::Outcome::kStopped || stop.stopRequested()) {
-      gathered.complete = false;
-      return gathered;
-    }
-    if (outcome == GradedMaking::Outcome::kNotReached) {
-      progress.Clear();
-      std::fprintf(err, "gridwright-cli: %s\n", making.NotReachedMessage().c_str());
-      gathered.complete = false;
-      gathered.status = kExitBadInput;
-      return gathered;
-    }
+  const auto outcome = MakeInOrder(request, true, stop, progress, [&](const MadePuzzle& made) {
     gathered.puzzles.push_back({made.solution, made.givens, made.grade});
+    return true;
+  });
+  progress.Clear();
+  if (outcome == GradedMaking::Outcome::kStopped || stop.stopRequested()) {
+    gathered.complete = false;
+  } else if (outcome == GradedMaking::Outcome::kNotReached) {
+    std::fprintf(err, "gridwright-cli: %s\n", NotReachedMessage(request).c_str());
+    gathered.complete = false;
+    gathered.status = kExitBadInput;
   }
   return gathered;
 }

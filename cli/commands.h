@@ -36,13 +36,17 @@ std::string ShownInputName(const std::string& file);
 int RunExplain(const ExplainRequest& request, LineOutput& out, std::FILE* err,
                const StopSignals& stop);
 
-// The reading path of grade: each well-formed puzzle line of the request's
-// input goes to `handle` with its line number (from 1); malformed ones get
-// their messages on `err`. `handle` returns false once the output failed,
-// which ends the run. Returns the exit status.
-using PuzzleHandler = std::function<bool(const TypedGrid& typed, std::int64_t lineNumber)>;
+// The reading path of grade and explain: each well-formed puzzle line of
+// the request's input goes to `work` with its line number (from 1), which
+// appends the puzzle's output lines to its third argument; malformed lines
+// get their messages on `err`. With more than one job (request.jobs) the
+// work runs on that many threads while this one reads, and the output of
+// each puzzle is written in input order, messages after the output of the
+// lines before them, as with one. Returns the exit status.
+using PuzzleWork =
+    std::function<void(const TypedGrid& typed, std::int64_t lineNumber, std::string& lines)>;
 int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
-                  const StopSignals& stop, const PuzzleHandler& handle);
+                  const StopSignals& stop, const PuzzleWork& work);
 
 // Appends grade's seven tab-separated columns and '\n' to `line`.
 void AppendResultLine(std::string& line, const TypedGrid& typed, const GradeOutcome& outcome,

@@ -175,30 +175,25 @@ void AppendJsonOutcome(std::string& line, std::int64_t lineNumber, const GradeOu
 int RunExplain(const ExplainRequest& request, LineOutput& out, std::FILE* err,
                const StopSignals& stop) {
   const bool json = request.format == ExplainFormat::kJsonLines;
-  std::string line;
-  auto explain = [&](const TypedGrid& typed, std::int64_t lineNumber) {
+  auto explain = [json](const TypedGrid& typed, std::int64_t lineNumber, std::string& lines) {
     SolveState state;
     StepRecorder recorder;
     const GradeOutcome outcome = GradeTypedGrid(typed, state, &recorder);
     const std::vector<ScopedStep> steps = Scoped(recorder.steps);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      line.clear();
       if (json) {
-        AppendJsonStep(line, lineNumber, i, steps[i]);
+        AppendJsonStep(lines, lineNumber, i, steps[i]);
       } else {
         const bool opensScope = steps[i].step->rule == StepRule::kGuess;
-        if (steps[i].depth > 0 && !opensScope) line += "  ";
-        line += StepText(*steps[i].step, steps[i].stands) + "\n";
+        if (steps[i].depth > 0 && !opensScope) lines += "  ";
+        lines += StepText(*steps[i].step, steps[i].stands) + "\n";
       }
-      if (!out.Add(line)) return false;
     }
-    line.clear();
     if (json) {
-      AppendJsonOutcome(line, lineNumber, outcome, state);
+      AppendJsonOutcome(lines, lineNumber, outcome, state);
     } else {
-      AppendResultLine(line, typed, outcome, state);
+      AppendResultLine(lines, typed, outcome, state);
     }
-    return out.Add(line);
   };
   return ForEachPuzzle(request.input, out, err, stop, explain);
 }

@@ -1,19 +1,28 @@
 // grade: reads puzzle lines, grades each with GradeTypedGrid, and writes one
 // tab-separated result line per puzzle. Malformed lines are reported on the
 // error stream and skipped; the run goes on to the end. explain reads its
-// puzzles the same way (ForEachPuzzle).
+// puzzles the same way (ForEachPuzzle). With --jobs N above 1 this thread
+// reads while N others grade, and the results leave in input order.
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "commands.h"
 #include "diagnostics.h"
 #include "engine/grading.h"
+#include "ordered_jobs.h"
 #include "progress_line.h"
 #include "puzzle_lines.h"
 
 namespace gridwright::cli {
 namespace {
+
+// A puzzle handed to another thread, with its line for messages and jsonl.
+struct NumberedPuzzle {
+  TypedGrid typed{};
+  std::int64_t lineNumber = 0;
+};
 
 void AppendNumber(std::string& line, long long value) {
   char digits[24];
@@ -48,7 +57,7 @@ std::string ShownInputName(const std::string& file) {
 }
 
 int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
-                  const StopSignals& stop, const PuzzleHandler& handle) {
+                  const StopSignals& stop, const PuzzleWork& work) {
   const std::string shownName = ShownInputName(request.file);
   Input input(request.file);
   if (input.fd() < 0) {
@@ -58,16 +67,46 @@ int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
   }
 
   ProgressLine progress("graded");
-  // Keeps results and messages in order on a shared terminal.
+  std::int64_t graded = 0;
+  // The output of one puzzle, written out with its progress.
+  const auto deliver = [&](const std::string& lines) {
+    if (!out.Add(lines)) return false;
+    progress.Update(++graded);
+    return true;
+  };
+  // With more jobs than one the puzzles are worked on by other threads;
+  // this one reads, and waits for the window to move on.
+  const int jobs = JobsFor(request.jobs);
+  std::optional<OrderedJobs<NumberedPuzzle, std::string>> pool;
+  if (jobs > 1) {
+    pool.emplace(
+        jobs, static_cast<std::size_t>(jobs) * kWindowPerJob,
+        [&](int, const NumberedPuzzle& puzzle, std::string& lines) {
+          lines.clear();
+          work(puzzle.typed, puzzle.lineNumber, lines);
+        },
+        [&](const NumberedPuzzle&, std::string& lines) { return deliver(lines); });
+  }
+
+  // Keeps results and messages in order on a shared terminal: the output
+  // of every line before the message is written out first.
   PuzzleLines lines(input.fd(), stop, shownName, err, [&] {
+    if (pool && !pool->Drain()) return false;
     progress.Clear();
     out.Flush();
+    return true;
   });
-  std::int64_t graded = 0;
+  std::string block;
   while (lines.Next()) {
-    if (!handle(lines.puzzle(), lines.lineNumber())) break;
-    progress.Update(++graded);
+    if (pool) {
+      if (!pool->Submit({lines.puzzle(), lines.lineNumber()})) break;
+      continue;
+    }
+    block.clear();
+    work(lines.puzzle(), lines.lineNumber(), block);
+    if (!deliver(block)) break;
   }
+  if (pool) pool->Finish();
   progress.Clear();
 
   const bool written = out.Flush();
@@ -81,14 +120,12 @@ int ForEachPuzzle(const GradeRequest& request, LineOutput& out, std::FILE* err,
 
 int RunGrade(const GradeRequest& request, LineOutput& out, std::FILE* err,
              const StopSignals& stop) {
-  std::string line;
-  return ForEachPuzzle(request, out, err, stop, [&](const TypedGrid& typed, std::int64_t) {
-    SolveState state;
-    const GradeOutcome outcome = GradeTypedGrid(typed, state);
-    line.clear();
-    AppendResultLine(line, typed, outcome, state);
-    return out.Add(line);
-  });
+  return ForEachPuzzle(request, out, err, stop,
+                       [](const TypedGrid& typed, std::int64_t, std::string& lines) {
+                         SolveState state;
+                         const GradeOutcome outcome = GradeTypedGrid(typed, state);
+                         AppendResultLine(lines, typed, outcome, state);
+                       });
 }
 
 }  // namespace gridwright::cli

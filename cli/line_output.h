@@ -21,7 +21,8 @@ class LineOutput {
   // Writes to `fd`, which stays open and owned by the caller.
   LineOutput(int fd, bool lineBuffered);
 
-  // Adds one line, '\n' included. False once writing has failed.
+  // Adds whole lines, each with its '\n' (a puzzle's output may be several).
+  // False once writing has failed.
   bool Add(std::string_view line);
   // Writes out every line held. False when this or an earlier write failed.
   bool Flush();

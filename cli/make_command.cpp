@@ -1,5 +1,6 @@
-// make: one random source for the whole run, so a seed fixes every puzzle
-// of the run and the first puzzle of --seed S equals that of --count 1.
+// make: puzzles made on --jobs threads and written in their order, so that
+// a seed fixes every puzzle of the run whatever the number of threads, and
+// the first puzzle of --seed S equals that of --count 1.
 #include <string>
 
 #include "commands.h"
@@ -20,22 +21,9 @@ void AppendGridLine(std::string& line, const Grid& solution, const GivenMask& gi
 }  // namespace
 
 int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const StopSignals& stop) {
-  GradedMaking making(request, false);
   ProgressLine progress("made");
   std::string line;
-  MadePuzzle puzzle;
-  bool reached = true;
-  for (std::int64_t made = 0; made < request.count && !stop.stopRequested(); ++made) {
-    // Only a graded run shows its attempts, which then exceed the puzzles.
-    const auto showProgress = [&] {
-      progress.Update(made, request.count, request.grade ? making.attempts() : 0);
-    };
-    const auto outcome = making.Next(puzzle, stop, showProgress);
-    if (outcome == GradedMaking::Outcome::kStopped) break;
-    if (outcome == GradedMaking::Outcome::kNotReached) {
-      reached = false;
-      break;
-    }
+  const auto outcome = MakeInOrder(request, false, stop, progress, [&](const MadePuzzle& puzzle) {
     line.clear();
     if (request.format == OutputFormat::kRecord) {
       line = WritePuzzleRecord(PuzzleRecord{puzzle.solution, puzzle.givens});
@@ -43,15 +31,15 @@ int RunMake(const MakeRequest& request, LineOutput& out, std::FILE* err, const S
       AppendGridLine(line, puzzle.solution, puzzle.givens);
     }
     line += '\n';
-    if (!out.Add(line)) break;
-  }
+    return out.Add(line);
+  });
   progress.Clear();
   if (!out.Flush()) {
     ReportWriteFault(out, err);
     return kExitBadInput;
   }
-  if (!reached) {
-    std::fprintf(err, "gridwright-cli: %s\n", making.NotReachedMessage().c_str());
+  if (outcome == GradedMaking::Outcome::kNotReached) {
+    std::fprintf(err, "gridwright-cli: %s\n", NotReachedMessage(request).c_str());
     return kExitBadInput;
   }
   return kExitOk;

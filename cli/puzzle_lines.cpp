@@ -59,7 +59,7 @@ Input::~Input() {
 }
 
 PuzzleLines::PuzzleLines(int fd, const StopSignals& stop, std::string shownName, std::FILE* err,
-                         std::function<void()> beforeMessage)
+                         std::function<bool()> beforeMessage)
     : reader_(fd, stop.wakeFd()),
       stop_(stop),
       shownName_(std::move(shownName)),
@@ -80,7 +80,7 @@ bool PuzzleLines::Next() {
       return true;
     }
     if (++malformed_ > kShownMalformed + 1) continue;
-    if (beforeMessage_) beforeMessage_();
+    if (beforeMessage_ && !beforeMessage_()) return false;
     if (malformed_ > kShownMalformed) {
       std::fprintf(err_,
                    "gridwright-cli: %s: more than %lld malformed lines; further ones are "

@@ -40,12 +40,14 @@ class PuzzleLines {
 
   // Reads `fd` (see LineReader) and names it `shownName` in messages on
   // `err`. `beforeMessage` runs before each message, to clear a progress
-  // line or write out results that came first.
+  // line or write out results that came first; when it returns false (the
+  // output failed) the message is not written and reading ends.
   PuzzleLines(int fd, const StopSignals& stop, std::string shownName, std::FILE* err,
-              std::function<void()> beforeMessage);
+              std::function<bool()> beforeMessage);
 
   // Moves to the next well-formed puzzle line. False at the end of the
-  // input, on a read error or once `stop` has caught a signal.
+  // input, on a read error, once `stop` has caught a signal, or when
+  // `beforeMessage` ended reading.
   bool Next();
   const TypedGrid& puzzle() const { return puzzle_; }
   std::int64_t lineNumber() const { return reader_.lineNumber(); }
@@ -60,7 +62,7 @@ class PuzzleLines {
   const StopSignals& stop_;
   std::string shownName_;
   std::FILE* err_;
-  std::function<void()> beforeMessage_;
+  std::function<bool()> beforeMessage_;
   TypedGrid puzzle_{};
   std::int64_t malformed_ = 0;
 };

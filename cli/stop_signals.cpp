@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -11,19 +12,21 @@ namespace {
 
 constexpr int kStopSignals[StopSignals::kSignalCount] = {SIGINT, SIGTERM, SIGHUP};
 
-// What the handler may touch: volatile sig_atomic_t only, set before the
-// handler is installed. caughtSignal is 0 until a stop signal arrives.
-volatile std::sig_atomic_t caughtSignal = 0;
-volatile std::sig_atomic_t wakeWriteFd = -1;
+// What the handler may touch: lock-free atomics only (safe in a handler,
+// and read by every thread of a run with --jobs), set before the handler is
+// installed. caughtSignal is 0 until a stop signal arrives.
+static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<int> caughtSignal = 0;
+std::atomic<int> wakeWriteFd = -1;
 
 // Async-signal-safe: one store, one write(2); errno is kept for the code
 // the signal interrupted.
 extern "C" void OnStopSignal(int signal) {
   const int savedErrno = errno;
   caughtSignal = signal;
-  if (wakeWriteFd >= 0) {
+  if (const int fd = wakeWriteFd; fd >= 0) {
     const char byte = 1;
-    [[maybe_unused]] const auto written = write(wakeWriteFd, &byte, 1);
+    [[maybe_unused]] const auto written = write(fd, &byte, 1);
   }
   errno = savedErrno;
 }

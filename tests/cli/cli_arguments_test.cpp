@@ -42,6 +42,7 @@ TEST(Arguments, HelpExplainsCommandsOptionsColumnsAndExitStatus) {
                              "'#'",
                              "Exit status",
                              "--line-buffered",
+                             "--jobs",
                              "written in blocks",
                              "SIGTERM",
                              "--grade",
@@ -122,6 +123,13 @@ TEST(Arguments, BadArgumentsGiveUsageAndStatusTwo) {
       {{"book", "-o", "a.pdf", "--level", "easy", "--title", std::string(201, 't')},
        "--title must be"},
       {{"book", "-o", "a.pdf", "--from", "in.txt", "--seed", "3"}, "--from reads its puzzles"},
+      {{"book", "-o", "a.pdf", "--from", "in.txt", "--jobs", "2"}, "--from reads its puzzles"},
+      {{"grade", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
+      {{"grade", "--jobs"}, "--jobs needs a value"},
+      {{"explain", "--jobs=two", "in.txt"}, "--jobs must be"},
+      {{"make", "--level", "easy", "--jobs", "-2"}, "--jobs must be"},
+      {{"make", "--level", "easy", "--jobs", "1025"}, "--jobs must be"},
+      {{"make", "--level", "easy", "--jobs", "99999999999999999999"}, "--jobs must be"},
       {{"book", "-o", "a.pdf", "--force=yes", "--level", "easy"}, "--force takes no value"},
   };
   for (const auto& c : cases) {

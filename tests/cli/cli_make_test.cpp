@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/puzzle_seed.h"
 #include "cli_process.h"
 #include "engine/grading.h"
 #include "making/makers.h"
@@ -45,14 +46,15 @@ std::vector<std::string> MakeArgs(const MakeCase& c, int count, std::uint64_t se
   return args;
 }
 
-// The same run in this process: one Replay source, a fresh state per puzzle.
+// The same run in this process: a Replay source of each puzzle's own seed,
+// a fresh state per puzzle.
 std::vector<PuzzleRecord> MakeInProcess(const MakeCase& c, int count, std::uint64_t seed) {
-  RandomSource random = RandomSource::Replay(seed);
   PuzzleOptions options;
   options.level = c.code;
   options.symmetrical = c.symmetrical;
   std::vector<PuzzleRecord> records;
   for (int i = 0; i < count; ++i) {
+    RandomSource random = RandomSource::Replay(cli::PuzzleSeed(seed, i));
     SolveState state;
     const GivenMask givens = MakePuzzle(options, state, random);
     records.push_back({state.grid, givens});

@@ -102,6 +102,13 @@ TEST(ParseArguments, GradeAndExplainTakeOneFileOrStandardInput) {
   EXPECT_EQ(Take<GradeRequest>({"grade", "-"}).file, "");
   EXPECT_EQ(Take<GradeRequest>({"grade", "--", "-V"}).file, "-V");
   EXPECT_TRUE(Take<GradeRequest>({"grade", "--line-buffered", "p.txt"}).lineBuffered);
+  // --jobs in both forms; 0 stands for every CPU the tool may use.
+  EXPECT_EQ(Take<GradeRequest>({"grade"}).jobs, 0);
+  EXPECT_EQ(Take<GradeRequest>({"grade", "--jobs", "3", "p.txt"}).jobs, 3);
+  EXPECT_EQ(Take<ExplainRequest>({"explain", "--jobs=1024", "--format", "jsonl"}).input.jobs, 1024);
+  EXPECT_EQ(Take<MakeRequest>({"make", "--level", "easy", "--jobs", "2"}).jobs, 2);
+  EXPECT_EQ(Take<BookRequest>({"book", "-o", "b.pdf", "--level", "easy", "--jobs=5"}).making.jobs,
+            5);
 
   const auto explain = Take<ExplainRequest>({"explain", "--format=jsonl", "p.txt"});
   EXPECT_EQ(explain.format, ExplainFormat::kJsonLines);

@@ -63,7 +63,7 @@ pid_t StartCli(const std::vector<std::string>& args, int in, int out, int err) {
   return pid;
 }
 
-CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input, Streams streams) {
   TempFile in, out, err;
   {
     std::ofstream stream(in.path(), std::ios::binary);
@@ -71,7 +71,9 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
   }
   const int inFd = open(in.path().c_str(), O_RDONLY | O_CLOEXEC);
   const int outFd = open(out.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  const int errFd = open(err.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const int errFd = streams == Streams::kMerged
+                        ? fcntl(outFd, F_DUPFD_CLOEXEC, 0)
+                        : open(err.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   CliRun run;
   const pid_t pid = inFd >= 0 && outFd >= 0 && errFd >= 0 ? StartCli(args, inFd, outFd, errFd) : -1;
   for (const int fd : {inFd, outFd, errFd}) {

@@ -31,7 +31,12 @@ class TempFile {
   std::string path_;
 };
 
-CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
+// kMerged: standard error goes to the same file as standard output, so
+// CliRun::out shows the order of both; CliRun::err stays empty.
+enum class Streams { kApart, kMerged };
+
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {},
+              Streams streams = Streams::kApart);
 
 // Starts gridwright-cli with `args` and the descriptors `in`, `out` and `err`
 // as its standard streams, every signal at its default action and none

@@ -100,15 +100,20 @@ bool WaitUntilAsleep(pid_t pid) {
 }
 
 TEST(StopSignals, MakeIntoAFileEndsAtALineEndAndByTheSignal) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(signal));
+  struct StopCase {
+    int signal;
+    const char* jobs;
+  };
+  for (const auto [signal, jobs] :
+       {StopCase{SIGINT, "1"}, StopCase{SIGTERM, "2"}, StopCase{SIGHUP, "3"}}) {
+    SCOPED_TRACE(std::string(strsignal(signal)) + ", --jobs " + jobs);
     TempFile out;
     const int outFd = open(out.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     const int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);
     ASSERT_GE(outFd, 0);
     ASSERT_GE(nullFd, 0);
-    const pid_t pid =
-        StartCli({"make", "--level", "easy", "--count", "1000000000"}, nullFd, outFd, nullFd);
+    const pid_t pid = StartCli({"make", "--level", "easy", "--count", "1000000000", "--jobs", jobs},
+                               nullFd, outFd, nullFd);
     close(outFd);
     close(nullFd);
     ASSERT_GT(pid, 0);
@@ -131,6 +136,8 @@ TEST(StopSignals, MakeIntoAFileEndsAtALineEndAndByTheSignal) {
   }
 }
 
+// With --jobs 2 the answer comes from another thread while the reading
+// thread waits for more input.
 TEST(StopSignals, LineBufferedGradeAnswersAtOnceAndDropsAHalfLine) {
   constexpr std::string_view kPuzzles[] = {
       "483921657967345821251876493548132976729564138136798245372689514814253769695417382",
@@ -141,7 +148,7 @@ TEST(StopSignals, LineBufferedGradeAnswersAtOnceAndDropsAHalfLine) {
   ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
   const int nullFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const pid_t pid = StartCli({"grade", "--line-buffered"}, in[0], out[1], nullFd);
+  const pid_t pid = StartCli({"grade", "--line-buffered", "--jobs", "2"}, in[0], out[1], nullFd);
   close(in[0]);
   close(out[1]);
   close(nullFd);
@@ -175,8 +182,8 @@ TEST(StopSignals, LineBufferedExplainAnswersEachPuzzleAtOnce) {
   ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
   const int nullFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const pid_t pid =
-      StartCli({"explain", "--format", "jsonl", "--line-buffered"}, in[0], out[1], nullFd);
+  const pid_t pid = StartCli({"explain", "--format", "jsonl", "--line-buffered", "--jobs", "3"},
+                             in[0], out[1], nullFd);
   close(in[0]);
   close(out[1]);
   close(nullFd);

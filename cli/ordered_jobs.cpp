@@ -1,0 +1,17 @@
+#include "ordered_jobs.h"
+
+#include <sched.h>
+
+namespace gridwright::cli {
+
+int AvailableCpus() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  const int count = CPU_COUNT(&cpus);
+  return count > 0 ? count : 1;
+}
+
+int JobsFor(int requested) { return requested > 0 ? requested : AvailableCpus(); }
+
+}  // namespace gridwright::cli

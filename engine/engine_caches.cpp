@@ -124,13 +124,11 @@ std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
   }
   for (int u = 0; u < kUnitCount; ++u) {
     const std::uint32_t bit = 1u << u;
-    if (!(caches.stale & bit)) {
-      const PositionMasks now = PositionsIn(s.candidates, CellsOfUnit(u));
-      for (int d = 1; d <= 9; ++d) {
-        if (caches.positions[u].of[d] != now.of[d]) {
-          return "position mask of digit " + std::to_string(d) + " in " + UnitName(u) + " is " +
-                 Hex(caches.positions[u].of[d]) + ", the table gives " + Hex(now.of[d]);
-        }
+    const PositionMasks now = PositionsIn(s.candidates, CellsOfUnit(u));
+    for (int d = 0; d <= 9; ++d) {
+      if (caches.positions[u].of[d] != now.of[d]) {
+        return "position mask of digit " + std::to_string(d) + " in " + UnitName(u) + " is " +
+               Hex(caches.positions[u].of[d]) + ", the table gives " + Hex(now.of[d]);
       }
     }
     if (caches.lockedSettled & bit) {

@@ -38,12 +38,32 @@ inline PositionMasks PositionsIn(const CandidateTable& cand, const UnitCells& ce
   return m;
 }
 
+// Per cell, its position bit in each of its three units: in its row the bit
+// of its column, in its column the bit of its row, in its box the bit of its
+// row-major place there.
+struct CellPositionTable {
+  std::uint16_t inRow[kCellCount], inColumn[kCellCount], inBox[kCellCount];
+  constexpr CellPositionTable() : inRow(), inColumn(), inBox() {
+    for (CellIndex c = 0; c < kCellCount; ++c) {
+      inRow[c] = static_cast<std::uint16_t>(1u << ColumnOf(c));
+      inColumn[c] = static_cast<std::uint16_t>(1u << RowOf(c));
+      inBox[c] = static_cast<std::uint16_t>(1u << (3 * (RowOf(c) % 3) + ColumnOf(c) % 3));
+    }
+  }
+};
+inline constexpr CellPositionTable kCellPositions;
+
+// The positions of segment `seg` (0, 1, 2) of a line, or of box row `seg`.
+constexpr unsigned SegmentPositions(int seg) { return 7u << (3 * seg); }
+// The positions of box column `col` (0, 1, 2).
+constexpr unsigned BoxColumnPositions(int col) { return 0x49u << col; }
+
 // The segment (0, 1, 2) that holds every position of `positions`, or -1.
 // Segments are positions {0,1,2}, {3,4,5}, {6,7,8} of a line, or the rows of
 // a box in row-major position order.
 constexpr int SegmentOf(unsigned positions) {
   for (int seg = 0; seg < 3; ++seg) {
-    if ((positions & ~(7u << (3 * seg))) == 0) return seg;
+    if ((positions & ~SegmentPositions(seg)) == 0) return seg;
   }
   return -1;
 }
@@ -51,7 +71,7 @@ constexpr int SegmentOf(unsigned positions) {
 // The box column (0, 1, 2) that holds every box position, or -1.
 constexpr int BoxColumnOf(unsigned positions) {
   for (int col = 0; col < 3; ++col) {
-    if ((positions & ~(0x49u << col)) == 0) return col;
+    if ((positions & ~BoxColumnPositions(col)) == 0) return col;
   }
   return -1;
 }
@@ -60,7 +80,7 @@ struct EngineCaches {
   static constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
 
   // The caches of an engine that starts work on `s`: digit masks from the
-  // grid, every position mask stale, no unit settled.
+  // grid, position masks from the table, no unit settled.
   explicit EngineCaches(const SolveState& s) {
     for (CellIndex c = 0; c < kCellCount; ++c) {
       const int d = s.grid[c];
@@ -69,7 +89,17 @@ struct EngineCaches {
         unitHas[kUnits.columnUnit[c]] |= DigitBit(d);
         unitHas[kUnits.boxUnit[c]] |= DigitBit(d);
       }
-      if ((s.candidates[c] & kAllCandidates) != 0) anyCandidate = true;
+      unsigned bits = s.candidates[c] & kAllCandidates;
+      if (bits != 0) anyCandidate = true;
+      PositionMasks& row = positions[kUnits.rowUnit[c]];
+      PositionMasks& column = positions[kUnits.columnUnit[c]];
+      PositionMasks& box = positions[kUnits.boxUnit[c]];
+      for (; bits != 0; bits &= bits - 1) {
+        const int e = std::countr_zero(bits);
+        row.of[e] |= kCellPositions.inRow[c];
+        column.of[e] |= kCellPositions.inColumn[c];
+        box.of[e] |= kCellPositions.inBox[c];
+      }
     }
   }
 
@@ -87,10 +117,10 @@ struct EngineCaches {
   // later placement, strike and undo keeps it so. The line walks then need
   // no box or crossing-line test.
   bool agree = false;
-  // Per unit, the position masks of its candidate entries; read only for
-  // units whose bit in `stale` is clear (they are filled in on first use).
-  PositionMasks positions[kUnitCount];
-  std::uint32_t stale = kAllUnits;
+  // Per unit, the position masks of its candidate entries, always in step
+  // with the table: every change of an entry flips its bit in the masks of
+  // the cell's three units.
+  PositionMasks positions[kUnitCount] = {};
   // Units on which the locked-candidate or hidden-subset step has run and
   // that have not changed since (neither a candidate entry nor a digit). Both
   // steps decide from the unit alone, and running one again on an unchanged

@@ -7,6 +7,13 @@
 // and which units the strike rules have settled. They are derived when an
 // Engine is made and kept in step with every placement, strike and undo.
 //
+// The rules decide from the position masks instead of walking a unit's nine
+// cells: a digit's cells in a unit, the cells a strike clears and a box's
+// open spots are bit operations on them. Where a rule's outcome depends on
+// order (a strike or placement is seen by the rest of the scan), the masks
+// are read live at the moment the cell walk would have looked, so units,
+// digits and cells are still taken in scan order.
+//
 // The engine comes in two builds of one template: the plain one that every
 // caller gets by default, and an observed one that also tells a
 // SolveObserver each step it takes. The reports sit behind `if constexpr`,
@@ -43,9 +50,9 @@ class Engine {
     Mark(c, d);
     ++s_.filledCount;
     SetCandidates(c, 0);
-    if (units & kStrikeRow) Strike(d, CellsOfUnit(kUnits.rowUnit[c]));
-    if (units & kStrikeColumn) Strike(d, CellsOfUnit(kUnits.columnUnit[c]));
-    if (units & kStrikeBox) Strike(d, CellsOfUnit(kUnits.boxUnit[c]));
+    if (units & kStrikeRow) StrikeUnit(d, kUnits.rowUnit[c]);
+    if (units & kStrikeColumn) StrikeUnit(d, kUnits.columnUnit[c]);
+    if (units & kStrikeBox) StrikeUnit(d, kUnits.boxUnit[c]);
   }
 
   // After a rule pass or an engine step named `after`: in a build that
@@ -83,20 +90,32 @@ class Engine {
       start = s_.filledCount;
       for (int b = kFirstBoxUnit; b < kFirstBoxUnit + 9; ++b) {
         const UnitCells& cells = CellsOfUnit(b);
+        // The box's rows and columns as units, and its empty positions,
+        // kept as placements fill them.
+        const int firstRow = kUnits.rowUnit[cells[0]];
+        const int firstColumn = kUnits.columnUnit[cells[0]];
+        unsigned empty = 0;
+        for (int i = 0; i < 9; ++i) {
+          if (s_.grid[cells[i]] == 0) empty |= 1u << i;
+        }
         for (int d = 1; d <= 9; ++d) {
           const DigitMask bit = DigitBit(d);
           if (c_.unitHas[b] & bit) continue;
-          int spots = 0;
-          CellIndex spot = -1;
-          for (int i = 0; i < 9 && spots < 2; ++i) {
-            CellIndex x = cells[i];
-            if (s_.grid[x] == 0 &&
-                ((c_.unitHas[kUnits.rowUnit[x]] | c_.unitHas[kUnits.columnUnit[x]]) & bit) == 0) {
-              if (spots++ == 0) spot = x;
-            }
+          // A spot is an empty position whose row and column lack d.
+          unsigned open = 0;
+          for (int k = 0; k < 3; ++k) {
+            if (!(c_.unitHas[firstRow + k] & bit)) open |= SegmentPositions(k);
           }
-          if (spots == 1) {
+          unsigned columnsOpen = 0;
+          for (int k = 0; k < 3; ++k) {
+            if (!(c_.unitHas[firstColumn + k] & bit)) columnsOpen |= BoxColumnPositions(k);
+          }
+          const unsigned spots = empty & open & columnsOpen;
+          if (spots != 0 && (spots & (spots - 1)) == 0) {
+            const int i = std::countr_zero(spots);
+            const CellIndex spot = cells[i];
             Place(spot, d, kStrikeRow | kStrikeColumn);
+            empty &= ~(1u << i);
             if constexpr (kObserved) ReportPlacement(StepRule::kBoxSingle, spot, b);
           }
         }
@@ -122,22 +141,7 @@ class Engine {
       for (int b = kFirstBoxUnit; b < kFirstBoxUnit + 9; ++b) {
         if (c_.lockedSettled & (1u << b)) continue;
         c_.lockedSettled |= 1u << b;
-        const UnitCells& cells = CellsOfUnit(b);
-        PositionMasks pos = Positions(b);
-        for (int d = 1; d <= 9; ++d) {
-          if (c_.unitHas[b] & DigitBit(d)) continue;
-          unsigned taken = pos.of[d];
-          int n = CountBits(taken);
-          if (n != 2 && n != 3) continue;
-          CellIndex first = cells[std::countr_zero(taken)];
-          if (SegmentOf(taken) >= 0) {
-            if constexpr (kObserved) ReportLocked(d, b, kUnits.rowUnit[first], taken);
-            StrikeExcept(d, CellsOfUnit(kUnits.rowUnit[first]), cells, taken);
-          } else if (BoxColumnOf(taken) >= 0) {
-            if constexpr (kObserved) ReportLocked(d, b, kUnits.columnUnit[first], taken);
-            StrikeExcept(d, CellsOfUnit(kUnits.columnUnit[first]), cells, taken);
-          }
-        }
+        LockedInBox(b);
       }
       Checked("LockedCandidateRule");
     }
@@ -167,11 +171,13 @@ class Engine {
     const Grid savedGrid = s_.grid;
     const CandidateTable savedCandidates = s_.candidates;
     const int savedFilled = s_.filledCount;
-    const UnitDigits savedDigits = unitDigits();
-    // The agree flag is undone with the table: a failed guess's row passes
-    // set it, but the saved table may still hold entries that a full line
-    // walk would strike (when the trial is called on its own).
-    const bool savedAgree = c_.agree;
+    // The caches are undone with the grid and the table. That includes the
+    // agree flag (a failed guess's row passes set it, but the saved table may
+    // still hold entries that a full line walk would strike, when the trial
+    // is called on its own) and the settled units: a unit settled for the
+    // saved table would strike nothing there, so passing it over again
+    // changes nothing.
+    const EngineCaches savedCaches = c_;
 
     for (CellIndex c = 0; c < 81; ++c) {
       if (savedGrid[c] != 0) continue;
@@ -186,17 +192,18 @@ class Engine {
           if (Solved()) return;
           if (!placed) break;
         }
-        for (CellIndex x = 0; x < 81; ++x) {
-          s_.grid[x] = savedGrid[x];
-          if (savedGrid[x] == 0 && s_.blankCellLabel) s_.blankCellLabel(x);
-          s_.candidates[x] = savedCandidates[x];
+        if (s_.blankCellLabel) {
+          for (CellIndex x = 0; x < 81; ++x) {
+            s_.grid[x] = savedGrid[x];
+            if (savedGrid[x] == 0) s_.blankCellLabel(x);
+            s_.candidates[x] = savedCandidates[x];
+          }
+        } else {
+          s_.grid = savedGrid;
+          s_.candidates = savedCandidates;
         }
-        c_.stale = EngineCaches::kAllUnits;
-        c_.lockedSettled = 0;
-        c_.hiddenSettled = 0;
         s_.filledCount = savedFilled;
-        setUnitDigits(savedDigits);
-        c_.agree = savedAgree;
+        c_ = savedCaches;
         if constexpr (kObserved) {
           ReportGuess(StepRule::kGuessUndone, c, savedCandidates[c], std::countr_zero(guesses));
         }
@@ -234,70 +241,67 @@ class Engine {
   }
 
  private:
-  struct UnitDigits {
-    DigitMask of[kUnitCount];
-  };
-
-  UnitDigits unitDigits() const {
-    UnitDigits m;
-    for (int u = 0; u < kUnitCount; ++u) m.of[u] = c_.unitHas[u];
-    return m;
-  }
-
-  void setUnitDigits(const UnitDigits& m) {
-    for (int u = 0; u < kUnitCount; ++u) c_.unitHas[u] = m.of[u];
-  }
-
   // Every change of a candidate entry goes through here, so that the cached
   // position masks of the cell's three units are known to be stale.
   void SetCandidates(CellIndex x, unsigned bits) {
     auto v = static_cast<CandidateBits>(bits);
     if (s_.candidates[x] != v) {
+      FlipPositions(x, s_.candidates[x] ^ v);
       s_.candidates[x] = v;
       Touch(x);
     }
   }
 
-  // The position masks of unit 0..26, recomputed only after a change.
-  const PositionMasks& Positions(int unit) {
-    if (c_.stale & (1u << unit)) {
-      c_.positions[unit] = PositionsIn(s_.candidates, CellsOfUnit(unit));
-      c_.stale &= ~(1u << unit);
-    }
-    return c_.positions[unit];
-  }
+  // The position masks of unit 0..26 (always in step with the table).
+  const PositionMasks& Positions(int unit) const { return c_.positions[unit]; }
 
   // Marks the three units of cell x as changed.
   void Touch(CellIndex x) {
-    c_.stale |= kUnits.unitBits[x];
     c_.lockedSettled &= ~kUnits.unitBits[x];
     c_.hiddenSettled &= ~kUnits.unitBits[x];
   }
+
+  // Flips the entries `flipped` of cell x in its three units' position masks.
+  void FlipPositions(CellIndex x, unsigned flipped) {
+    PositionMasks& row = c_.positions[kUnits.rowUnit[x]];
+    PositionMasks& column = c_.positions[kUnits.columnUnit[x]];
+    PositionMasks& box = c_.positions[kUnits.boxUnit[x]];
+    const std::uint16_t inRow = kCellPositions.inRow[x];
+    const std::uint16_t inColumn = kCellPositions.inColumn[x];
+    const std::uint16_t inBox = kCellPositions.inBox[x];
+    for (flipped &= kAllCandidates; flipped != 0; flipped &= flipped - 1) {
+      const int d = std::countr_zero(flipped);
+      row.of[d] ^= inRow;
+      column.of[d] ^= inColumn;
+      box.of[d] ^= inBox;
+    }
+  }
+
+  // Clears the entry for d of cell x, which must be set.
+  void StrikeSet(CellIndex x, int d) {
+    s_.candidates[x] = static_cast<CandidateBits>(s_.candidates[x] & ~DigitBit(d));
+    Touch(x);
+    c_.positions[kUnits.rowUnit[x]].of[d] ^= kCellPositions.inRow[x];
+    c_.positions[kUnits.columnUnit[x]].of[d] ^= kCellPositions.inColumn[x];
+    c_.positions[kUnits.boxUnit[x]].of[d] ^= kCellPositions.inBox[x];
+  }
+
+  // Strikes d from the cells of `unit` at `positions`, where it is set.
+  void StrikeAt(int d, int unit, unsigned positions) {
+    const UnitCells& cells = CellsOfUnit(unit);
+    for (; positions != 0; positions &= positions - 1) {
+      StrikeSet(cells[std::countr_zero(positions)], d);
+    }
+  }
+
+  // Strikes d from every cell of `unit`.
+  void StrikeUnit(int d, int unit) { StrikeAt(d, unit, c_.positions[unit].of[d]); }
 
   void Mark(CellIndex c, int d) {
     Touch(c);
     c_.unitHas[kUnits.rowUnit[c]] |= DigitBit(d);
     c_.unitHas[kUnits.columnUnit[c]] |= DigitBit(d);
     c_.unitHas[kUnits.boxUnit[c]] |= DigitBit(d);
-  }
-
-  void Strike(int d, const UnitCells& cells) {
-    const auto keep = static_cast<CandidateBits>(~DigitBit(d));
-    for (int i = 0; i < 9; ++i) SetCandidates(cells[i], s_.candidates[cells[i]] & keep);
-  }
-
-  // Strikes d from the cells of `unit` that are not among the `taken`
-  // positions of `takenCells`.
-  void StrikeExcept(int d, const UnitCells& unit, const UnitCells& takenCells, unsigned taken) {
-    const auto keep = static_cast<CandidateBits>(~DigitBit(d));
-    for (int i = 0; i < 9; ++i) {
-      CellIndex x = unit[i];
-      bool isTaken = false;
-      for (unsigned t = taken; t != 0; t &= t - 1) {
-        if (takenCells[std::countr_zero(t)] == x) isTaken = true;
-      }
-      if (!isTaken) SetCandidates(x, s_.candidates[x] & keep);
-    }
   }
 
   // Row and column single rules: the walked lines are units firstUnit + 0..8;
@@ -323,12 +327,12 @@ class Engine {
         // are only cleared during the walk, so these positions are the only
         // cells that can still hold a set entry for the digit: a digit with
         // none has nothing to strike or place here.
-        const PositionMasks setAt = Positions(u);
+        const PositionMasks setAt = Positions(u);  // a copy
         for (int d = 1; d <= 9; ++d) {
           const DigitMask bit = DigitBit(d);
           if (setAt.of[d] == 0) continue;
           if (c_.unitHas[u] & bit) {
-            Strike(d, cells);
+            StrikeUnit(d, u);
             continue;
           }
           int spots = 0;
@@ -337,9 +341,9 @@ class Engine {
             CellIndex x = cells[std::countr_zero(p)];
             if (s_.grid[x] != 0 || (s_.candidates[x] & bit) == 0) continue;
             if (c_.unitHas[kUnits.boxUnit[x]] & bit) {
-              Strike(d, CellsOfUnit(kUnits.boxUnit[x]));
+              StrikeUnit(d, kUnits.boxUnit[x]);
             } else if (c_.unitHas[crossUnit[x]] & bit) {
-              Strike(d, CellsOfUnit(crossUnit[x]));
+              StrikeUnit(d, crossUnit[x]);
             } else {
               ++spots;
               spot = x;
@@ -380,7 +384,7 @@ class Engine {
     // Digits standing in the line are struck from it wherever still set
     // (only a filled cell can hold such an entry now).
     for (unsigned strike = anywhere & lineHas & kAllCandidates; strike != 0; strike &= strike - 1) {
-      Strike(std::countr_zero(strike), cells);
+      StrikeUnit(std::countr_zero(strike), unit);
     }
     unsigned done = lineHas;
     for (;;) {
@@ -402,60 +406,125 @@ class Engine {
 
   // One locked-candidate sweep over rows or columns: a digit whose 2 or 3
   // cells in the line lie in one box is struck from the rest of that box.
+  // The strikes fall outside the line, so its masks stay as they were.
   void LockedInLines(int firstUnit) {
+    const bool rows = firstUnit == kFirstRowUnit;
     for (int u = firstUnit; u < firstUnit + 9; ++u) {
       if (c_.lockedSettled & (1u << u)) continue;
       c_.lockedSettled |= 1u << u;
-      const UnitCells& cells = CellsOfUnit(u);
-      PositionMasks pos = Positions(u);
+      const int line = u - firstUnit;
+      // The line's cells in each of its boxes: a box row for a row, a box
+      // column for a column. Its boxes are those of segments 0, 1, 2.
+      const unsigned inBox = rows ? SegmentPositions(line % 3) : BoxColumnPositions(line % 3);
+      const int firstBox = rows ? kFirstBoxUnit + 3 * (line / 3) : kFirstBoxUnit + line / 3;
+      const int boxStep = rows ? 1 : 3;
+      const PositionMasks& pos = Positions(u);
       for (int d = 1; d <= 9; ++d) {
-        unsigned taken = pos.of[d];
-        int n = CountBits(taken);
-        if ((n != 2 && n != 3) || SegmentOf(taken) < 0) continue;
-        int box = kUnits.boxUnit[cells[std::countr_zero(taken)]];
-        if constexpr (kObserved) ReportLocked(d, u, box, taken);
-        StrikeExcept(d, CellsOfUnit(box), cells, taken);
+        const unsigned taken = pos.of[d];
+        // Two or three cells in one segment (a segment holds three).
+        if ((taken & (taken - 1)) == 0) continue;
+        const int seg = SegmentOf(taken);
+        if (seg < 0) continue;
+        const int box = firstBox + boxStep * seg;
+        // Where d is set in the box outside the line: the line's own cells
+        // there that hold d are exactly `taken`.
+        const unsigned struck = c_.positions[box].of[d] & ~inBox;
+        if (struck == 0) continue;
+        if constexpr (kObserved) ReportLocked(d, u, box, taken, struck);
+        StrikeAt(d, box, struck);
       }
     }
   }
 
-  // Hidden pairs in every unit, hidden triples in rows and columns.
+  // The locked-candidate step on one box: a digit not standing in the box
+  // whose 2 or 3 cells there lie in one row (else one column) is struck from
+  // the rest of that line. The strikes fall outside the box.
+  void LockedInBox(int b) {
+    const int box = b - kFirstBoxUnit;
+    const int firstRow = kFirstRowUnit + 3 * (box / 3);
+    const int firstColumn = kFirstColumnUnit + 3 * (box % 3);
+    const unsigned inRow = SegmentPositions(box % 3);     // the box's cells in a row
+    const unsigned inColumn = SegmentPositions(box / 3);  // ... in a column
+    const PositionMasks& pos = Positions(b);
+    for (int d = 1; d <= 9; ++d) {
+      if (c_.unitHas[b] & DigitBit(d)) continue;
+      const unsigned taken = pos.of[d];
+      if ((taken & (taken - 1)) == 0) continue;  // none or one cell
+      int cross;
+      unsigned struck;
+      if (const int seg = SegmentOf(taken); seg >= 0) {
+        cross = firstRow + seg;
+        struck = c_.positions[cross].of[d] & ~inRow;
+      } else if (const int col = BoxColumnOf(taken); col >= 0) {
+        cross = firstColumn + col;
+        struck = c_.positions[cross].of[d] & ~inColumn;
+      } else {
+        continue;
+      }
+      if (struck == 0) continue;
+      if constexpr (kObserved) ReportLocked(d, b, cross, taken, struck);
+      StrikeAt(d, cross, struck);
+    }
+  }
+
+  // Hidden pairs in every unit, hidden triples in rows and columns. The
+  // search reads the unit's masks live: a subset's strikes change the masks
+  // of other digits, and the rest of the search sees that at once.
   void HiddenInUnit(int unit, bool triples) {
     const std::uint32_t unitBit = 1u << unit;
     if (c_.hiddenSettled & unitBit) return;
     c_.hiddenSettled |= unitBit;  // cleared again by any strike below
     const UnitCells& cells = CellsOfUnit(unit);
-    PositionMasks pos = Positions(unit);
+    const PositionMasks& pos = Positions(unit);
+    // The digits set in exactly two cells of the unit, and in two or three.
+    unsigned inTwo = 0, inTwoOrThree = 0;
+    auto sortDigits = [&] {
+      inTwo = inTwoOrThree = 0;
+      for (int d = 1; d <= 9; ++d) {
+        const int n = CountBits(pos.of[d]);
+        if (n == 2) inTwo |= DigitBit(d);
+        if (n == 2 || n == 3) inTwoOrThree |= DigitBit(d);
+      }
+    };
+    sortDigits();
+    // A pair needs two digits in two cells, a triple three in two or three;
+    // with neither, the search finds nothing.
+    if (CountBits(inTwo) < 2 && (!triples || CountBits(inTwoOrThree) < 3)) return;
     auto keepOnly = [&](unsigned positions, unsigned digits, StepRule rule) {
       if constexpr (kObserved) ReportHidden(rule, unit, positions, digits);
       for (unsigned p = positions; p != 0; p &= p - 1) {
         CellIndex x = cells[std::countr_zero(p)];
         SetCandidates(x, s_.candidates[x] & digits);
       }
-      pos = Positions(unit);
+      sortDigits();
     };
-    auto twoOrThree = [](unsigned m) {
-      int n = CountBits(m);
-      return n == 2 || n == 3;
-    };
+    // The digits of `set` above d. Each loop below takes the next digit from
+    // the sets as they are now, as a walk over every digit checking each
+    // one's count when it comes to it would.
+    auto above = [](unsigned set, int d) { return set & ~((2u << d) - 1); };
     for (int d1 = 1; d1 <= 9; ++d1) {
-      if (CountBits(pos.of[d1]) == 2) {
-        for (int d2 = d1 + 1; d2 <= 9; ++d2) {
+      if (inTwo & DigitBit(d1)) {
+        for (unsigned rest = above(inTwo, d1); rest != 0;) {
+          const int d2 = std::countr_zero(rest);
           if (pos.of[d2] == pos.of[d1]) {
             keepOnly(pos.of[d1], DigitBit(d1) | DigitBit(d2), StepRule::kHiddenPair);
           }
+          rest = above(inTwo, d2);
         }
       }
-      if (!triples || !twoOrThree(pos.of[d1])) continue;
-      for (int d2 = d1 + 1; d2 <= 9; ++d2) {
-        if (!twoOrThree(pos.of[d2])) continue;
-        for (int d3 = d2 + 1; d3 <= 9; ++d3) {
-          if (!twoOrThree(pos.of[d3])) continue;
-          unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
+      if (!triples || !(inTwoOrThree & DigitBit(d1))) continue;
+      for (unsigned rest2 = above(inTwoOrThree, d1); rest2 != 0;) {
+        const int d2 = std::countr_zero(rest2);
+        for (unsigned rest3 = above(inTwoOrThree, d2); rest3 != 0;) {
+          const int d3 = std::countr_zero(rest3);
+          const unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
           if (CountBits(together) == 3) {
-            keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3), StepRule::kHiddenTriple);
+            keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3),
+                     StepRule::kHiddenTriple);
           }
+          rest3 = above(inTwoOrThree, d3);
         }
+        rest2 = above(inTwoOrThree, d2);
       }
     }
   }
@@ -486,8 +555,8 @@ class Engine {
   }
 
   // The digit's places `taken` (positions in `unit`) all lie in `crossUnit`;
-  // it goes from the other cells of crossUnit.
-  void ReportLocked(int d, int unit, int crossUnit, unsigned taken) {
+  // it goes from the other cells of crossUnit, at positions `struck` there.
+  void ReportLocked(int d, int unit, int crossUnit, unsigned taken, unsigned struck) {
     SolveStep step;
     step.rule = StepRule::kLockedCandidates;
     step.digit = d;
@@ -497,12 +566,10 @@ class Engine {
     for (unsigned t = taken; t != 0; t &= t - 1) {
       step.cells.push_back(CellsOfUnit(unit)[std::countr_zero(t)]);
     }
-    for (CellIndex x : CellsOfUnit(crossUnit)) {
-      bool isTaken = false;
-      for (CellIndex t : step.cells) isTaken = isTaken || t == x;
-      if (!isTaken && (s_.candidates[x] & DigitBit(d))) step.struck.push_back({x, d});
+    for (unsigned p = struck; p != 0; p &= p - 1) {
+      step.struck.push_back({CellsOfUnit(crossUnit)[std::countr_zero(p)], d});
     }
-    if (!step.struck.empty()) observer_->OnStep(step);
+    observer_->OnStep(step);
   }
 
   // Every digit other than `digits` goes from the cells at `positions`.

@@ -72,11 +72,14 @@ TEST(EngineCaches, EachStaleCacheIsNamed) {
          s.candidates[0] |= Bit(3);
        },
        "empty cell 0"},
-      {"an entry struck behind a fresh position mask", CleanEuler1,
+      {"an entry struck behind the position masks", CleanEuler1,
+       [&](SolveState& s, EngineCaches&) { s.candidates[40] &= CandidateBits(~Bit(5)); },
+       "position mask of digit 5 in row 4"},
+      {"a box's position mask not flipped with its entry", CleanEuler1,
        [&](SolveState& s, EngineCaches& c) {
-         c.positions[box4] = PositionsIn(s.candidates, CellsOfUnit(box4));
-         c.stale &= ~(1u << box4);
          s.candidates[40] &= CandidateBits(~Bit(5));
+         c.positions[kUnits.rowUnit[40]].of[5] &= ~kCellPositions.inRow[40];
+         c.positions[kUnits.columnUnit[40]].of[5] &= ~kCellPositions.inColumn[40];
        },
        "position mask of digit 5 in box 4"},
       {"a row with locked 4s said to be settled",

@@ -515,7 +515,10 @@ class Engine {
       if (!triples || !(inTwoOrThree & DigitBit(d1))) continue;
       for (unsigned rest2 = above(inTwoOrThree, d1); rest2 != 0;) {
         const int d2 = std::countr_zero(rest2);
-        for (unsigned rest3 = above(inTwoOrThree, d2); rest3 != 0;) {
+        // With more than three cells between d1 and d2 no d3 completes a
+        // triple, and only a triple's strikes could change their masks.
+        const bool fits = CountBits(pos.of[d1] | pos.of[d2]) <= 3;
+        for (unsigned rest3 = fits ? above(inTwoOrThree, d2) : 0; rest3 != 0;) {
           const int d3 = std::countr_zero(rest3);
           const unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
           if (CountBits(together) == 3) {

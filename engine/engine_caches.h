@@ -76,6 +76,25 @@ constexpr int BoxColumnOf(unsigned positions) {
   return -1;
 }
 
+// Per 9-bit position mask of two or three positions that lie together: for
+// a line, 1 + the segment that holds them; for a box, 1 + the box row, or
+// 4 + the box column. Zero for every other mask (none, one, or spread).
+struct LockTable {
+  std::uint8_t line[512], box[512];
+  constexpr LockTable() : line(), box() {
+    for (unsigned m = 0; m < 512; ++m) {
+      if ((m & (m - 1)) == 0) continue;  // none or one position
+      if (const int seg = SegmentOf(m); seg >= 0) {
+        line[m] = static_cast<std::uint8_t>(1 + seg);
+        box[m] = static_cast<std::uint8_t>(1 + seg);
+      } else if (const int col = BoxColumnOf(m); col >= 0) {
+        box[m] = static_cast<std::uint8_t>(4 + col);
+      }
+    }
+  }
+};
+inline constexpr LockTable kLocks;
+
 struct EngineCaches {
   static constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
 

@@ -72,8 +72,8 @@ class Engine {
       ++s_.effortCount;
       start = s_.filledCount;
       for (CellIndex c = 0; c < 81; ++c) {
-        if (s_.grid[c] != 0) continue;
-        unsigned bits = s_.candidates[c] & kAllCandidates;
+        // The entries of an empty cell; none for a filled one.
+        const unsigned bits = s_.candidates[c] & kAllCandidates & -unsigned{s_.grid[c] == 0};
         if (bits != 0 && (bits & (bits - 1)) == 0) {
           Place(c, std::countr_zero(bits), kStrikeAll);
           if constexpr (kObserved) ReportPlacement(StepRule::kNakedSingle, c, -1);
@@ -375,9 +375,9 @@ class Engine {
       for (int i = 0; i < 9; ++i) {
         const unsigned m = s_.candidates[cells[i]];
         anywhere |= m;
-        if (s_.grid[cells[i]] != 0) continue;
-        twice |= once & m;
-        once |= m;
+        const unsigned open = m & -unsigned{s_.grid[cells[i]] == 0};  // only an empty cell's
+        twice |= once & open;
+        once |= open;
       }
     };
     count();
@@ -406,26 +406,27 @@ class Engine {
 
   // One locked-candidate sweep over rows or columns: a digit whose 2 or 3
   // cells in the line lie in one box is struck from the rest of that box.
-  // The strikes fall outside the line, so its masks stay as they were.
+  // The strikes fall outside the line, so its masks stay as they were and
+  // its locked digits can be picked out before the first strike.
   void LockedInLines(int firstUnit) {
     const bool rows = firstUnit == kFirstRowUnit;
     for (int u = firstUnit; u < firstUnit + 9; ++u) {
       if (c_.lockedSettled & (1u << u)) continue;
       c_.lockedSettled |= 1u << u;
+      const PositionMasks& pos = Positions(u);
+      unsigned locked = 0;
+      for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.line[pos.of[d]] != 0} << d;
+      if (locked == 0) continue;
       const int line = u - firstUnit;
       // The line's cells in each of its boxes: a box row for a row, a box
       // column for a column. Its boxes are those of segments 0, 1, 2.
       const unsigned inBox = rows ? SegmentPositions(line % 3) : BoxColumnPositions(line % 3);
       const int firstBox = rows ? kFirstBoxUnit + 3 * (line / 3) : kFirstBoxUnit + line / 3;
       const int boxStep = rows ? 1 : 3;
-      const PositionMasks& pos = Positions(u);
-      for (int d = 1; d <= 9; ++d) {
+      for (; locked != 0; locked &= locked - 1) {
+        const int d = std::countr_zero(locked);
         const unsigned taken = pos.of[d];
-        // Two or three cells in one segment (a segment holds three).
-        if ((taken & (taken - 1)) == 0) continue;
-        const int seg = SegmentOf(taken);
-        if (seg < 0) continue;
-        const int box = firstBox + boxStep * seg;
+        const int box = firstBox + boxStep * (kLocks.line[taken] - 1);
         // Where d is set in the box outside the line: the line's own cells
         // there that hold d are exactly `taken`.
         const unsigned struck = c_.positions[box].of[d] & ~inBox;
@@ -440,27 +441,22 @@ class Engine {
   // whose 2 or 3 cells there lie in one row (else one column) is struck from
   // the rest of that line. The strikes fall outside the box.
   void LockedInBox(int b) {
+    const PositionMasks& pos = Positions(b);
+    unsigned locked = 0;
+    for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.box[pos.of[d]] != 0} << d;
+    locked &= ~unsigned{c_.unitHas[b]};
+    if (locked == 0) return;
     const int box = b - kFirstBoxUnit;
     const int firstRow = kFirstRowUnit + 3 * (box / 3);
-    const int firstColumn = kFirstColumnUnit + 3 * (box % 3);
+    const int firstColumn = kFirstColumnUnit + 3 * (box % 3) - 3;  // + 3 + box column
     const unsigned inRow = SegmentPositions(box % 3);     // the box's cells in a row
     const unsigned inColumn = SegmentPositions(box / 3);  // ... in a column
-    const PositionMasks& pos = Positions(b);
-    for (int d = 1; d <= 9; ++d) {
-      if (c_.unitHas[b] & DigitBit(d)) continue;
+    for (; locked != 0; locked &= locked - 1) {
+      const int d = std::countr_zero(locked);
       const unsigned taken = pos.of[d];
-      if ((taken & (taken - 1)) == 0) continue;  // none or one cell
-      int cross;
-      unsigned struck;
-      if (const int seg = SegmentOf(taken); seg >= 0) {
-        cross = firstRow + seg;
-        struck = c_.positions[cross].of[d] & ~inRow;
-      } else if (const int col = BoxColumnOf(taken); col >= 0) {
-        cross = firstColumn + col;
-        struck = c_.positions[cross].of[d] & ~inColumn;
-      } else {
-        continue;
-      }
+      const int code = kLocks.box[taken];
+      const int cross = code <= 3 ? firstRow + code - 1 : firstColumn + code - 1;
+      const unsigned struck = c_.positions[cross].of[d] & ~(code <= 3 ? inRow : inColumn);
       if (struck == 0) continue;
       if constexpr (kObserved) ReportLocked(d, b, cross, taken, struck);
       StrikeAt(d, cross, struck);
@@ -481,9 +477,9 @@ class Engine {
     auto sortDigits = [&] {
       inTwo = inTwoOrThree = 0;
       for (int d = 1; d <= 9; ++d) {
-        const int n = CountBits(pos.of[d]);
-        if (n == 2) inTwo |= DigitBit(d);
-        if (n == 2 || n == 3) inTwoOrThree |= DigitBit(d);
+        const unsigned n = CountBits(pos.of[d]);
+        inTwo |= unsigned{n == 2} << d;
+        inTwoOrThree |= unsigned{n - 2 <= 1} << d;
       }
     };
     sortDigits();

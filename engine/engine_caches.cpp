@@ -98,6 +98,21 @@ bool HiddenStrikeLeft(const CandidateTable& cand, int unit) {
   return false;
 }
 
+// The first digit that the agreed walk of line `unit` would strike (it
+// stands in the line and is still set there) or place (it is set in exactly
+// one empty cell), or 0.
+int LineSingleLeft(const SolveState& s, DigitMask lineHas, int unit) {
+  unsigned once = 0, twice = 0, anywhere = 0;
+  for (CellIndex x : CellsOfUnit(unit)) {
+    anywhere |= s.candidates[x];
+    if (s.grid[x] != 0) continue;
+    twice |= once & s.candidates[x];
+    once |= s.candidates[x];
+  }
+  const unsigned left = ((anywhere & lineHas) | (once & ~twice & ~lineHas)) & kAllCandidates;
+  return left == 0 ? 0 : std::countr_zero(left);
+}
+
 }  // namespace
 
 std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
@@ -135,6 +150,12 @@ std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
       if (const int d = LockedStrikeLeft(s.candidates, fresh.unitHas, u)) {
         return UnitName(u) + " is said to be settled for the locked-candidate step, but it would " +
                "still strike digit " + std::to_string(d);
+      }
+    }
+    if ((caches.singlesSettled & bit) && u < kFirstBoxUnit) {
+      if (const int d = LineSingleLeft(s, fresh.unitHas[u], u)) {
+        return UnitName(u) + " is said to be settled for the line singles, but its walk would " +
+               "still strike or place digit " + std::to_string(d);
       }
     }
     if ((caches.hiddenSettled & bit) && HiddenStrikeLeft(s.candidates, u)) {

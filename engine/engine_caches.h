@@ -146,6 +146,10 @@ struct EngineCaches {
   // unit would strike nothing new, so such units are passed over.
   std::uint32_t lockedSettled = 0;
   std::uint32_t hiddenSettled = 0;
+  // Rows and columns whose walk in agreement (see `agree`) found nothing to
+  // place and has struck what it strikes, and that have not changed since
+  // (neither an entry nor a digit): walking them again would do nothing.
+  std::uint32_t singlesSettled = 0;
 };
 
 // Recomputes every cache from `s` and compares: empty when all agree, else

@@ -259,6 +259,7 @@ class Engine {
   void Touch(CellIndex x) {
     c_.lockedSettled &= ~kUnits.unitBits[x];
     c_.hiddenSettled &= ~kUnits.unitBits[x];
+    c_.singlesSettled &= ~kUnits.unitBits[x];
   }
 
   // Flips the entries `flipped` of cell x in its three units' position masks.
@@ -367,6 +368,7 @@ class Engine {
   // entries, which can leave a later digit with a single spot, so the
   // counts are taken again after each one.
   void AgreedLineSingles(int unit, unsigned placeUnits) {
+    if (c_.singlesSettled & (1u << unit)) return;
     const UnitCells& cells = CellsOfUnit(unit);
     const DigitMask lineHas = c_.unitHas[unit];
     unsigned once = 0, twice = 0, anywhere = 0;
@@ -389,7 +391,12 @@ class Engine {
     unsigned done = lineHas;
     for (;;) {
       const unsigned singles = once & ~twice & ~done & kAllCandidates;
-      if (singles == 0) return;
+      if (singles == 0) {
+        // With nothing placed the walk leaves the line as it found it (but
+        // for the strikes, which are done): settled until it changes.
+        if (done == lineHas) c_.singlesSettled |= 1u << unit;
+        return;
+      }
       const int d = std::countr_zero(singles);
       done |= (2u << d) - 1;  // this digit and every smaller one are passed
       for (int i = 0; i < 9; ++i) {

@@ -137,6 +137,13 @@ std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
       }
     }
   }
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    const unsigned bits = s.candidates[c] & kAllCandidates;
+    if ((caches.nakedPending[c >> 6] >> (c & 63) & 1) == 0 && s.grid[c] == 0 &&
+        CountBits(bits) == 1) {
+      return "cell " + std::to_string(c) + " is said to be no naked single, but it is";
+    }
+  }
   for (int u = 0; u < kUnitCount; ++u) {
     const std::uint32_t bit = 1u << u;
     const PositionMasks now = PositionsIn(s.candidates, CellsOfUnit(u));

@@ -150,6 +150,10 @@ struct EngineCaches {
   // place and has struck what it strikes, and that have not changed since
   // (neither an entry nor a digit): walking them again would do nothing.
   std::uint32_t singlesSettled = 0;
+  // Cells whose entries changed since the naked-single scan last looked at
+  // them, bit c & 63 of word c >> 6: a cell outside it is no empty cell with
+  // a single entry. Every cell to begin with.
+  std::uint64_t nakedPending[2] = {~std::uint64_t{0}, (std::uint64_t{1} << (kCellCount - 64)) - 1};
 };
 
 // Recomputes every cache from `s` and compares: empty when all agree, else

@@ -71,7 +71,12 @@ class Engine {
     do {
       ++s_.effortCount;
       start = s_.filledCount;
-      for (CellIndex c = 0; c < 81; ++c) {
+      // The scan in cell order, over the cells that changed since a scan
+      // last looked at them (the others were no single then and are none
+      // now). A placement marks cells on both sides of the scan: those ahead
+      // are looked at in this pass, those behind in the next.
+      for (CellIndex c = NextPending(0); c < kCellCount; c = NextPending(c + 1)) {
+        c_.nakedPending[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
         // The entries of an empty cell; none for a filled one.
         const unsigned bits = s_.candidates[c] & kAllCandidates & -unsigned{s_.grid[c] == 0};
         if (bits != 0 && (bits & (bits - 1)) == 0) {
@@ -255,11 +260,26 @@ class Engine {
   // The position masks of unit 0..26 (always in step with the table).
   const PositionMasks& Positions(int unit) const { return c_.positions[unit]; }
 
+  // The first cell from `from` on that changed since the naked-single scan
+  // last looked at it, or kCellCount.
+  CellIndex NextPending(CellIndex from) const {
+    if (from < 64) {
+      if (const std::uint64_t low = c_.nakedPending[0] >> from; low != 0) {
+        return from + std::countr_zero(low);
+      }
+      from = 64;
+    }
+    if (from >= kCellCount) return kCellCount;
+    const std::uint64_t high = c_.nakedPending[1] >> (from - 64);
+    return high != 0 ? from + std::countr_zero(high) : kCellCount;
+  }
+
   // Marks the three units of cell x as changed.
   void Touch(CellIndex x) {
     c_.lockedSettled &= ~kUnits.unitBits[x];
     c_.hiddenSettled &= ~kUnits.unitBits[x];
     c_.singlesSettled &= ~kUnits.unitBits[x];
+    c_.nakedPending[x >> 6] |= std::uint64_t{1} << (x & 63);
   }
 
   // Flips the entries `flipped` of cell x in its three units' position masks.

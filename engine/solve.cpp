@@ -37,6 +37,19 @@ constexpr bool kCheckCaches = true;
 constexpr bool kCheckCaches = false;
 #endif
 
+// Per 9-bit position mask: bit 0 set for exactly two positions, bit 1 for
+// two or three (the digits a hidden pair or triple can be made of).
+struct SubsetClassTable {
+  std::uint8_t of[512];
+  constexpr SubsetClassTable() : of() {
+    for (unsigned m = 0; m < 512; ++m) {
+      const int n = CountBits(m);
+      of[m] = static_cast<std::uint8_t>((n == 2 ? 1 : 0) | (n == 2 || n == 3 ? 2 : 0));
+    }
+  }
+};
+inline constexpr SubsetClassTable kSubsetClass;
+
 template <bool kObserved>
 class Engine {
  public:
@@ -475,14 +488,16 @@ class Engine {
     if (locked == 0) return;
     const int box = b - kFirstBoxUnit;
     const int firstRow = kFirstRowUnit + 3 * (box / 3);
-    const int firstColumn = kFirstColumnUnit + 3 * (box % 3) - 3;  // + 3 + box column
-    const unsigned inRow = SegmentPositions(box % 3);     // the box's cells in a row
-    const unsigned inColumn = SegmentPositions(box / 3);  // ... in a column
+    // Box column k is column unit firstColumn + 4 + k, the code of its lock.
+    const int firstColumn = kFirstColumnUnit + 3 * (box % 3) - 4;
+    // The box's cells in a row, and in a column.
+    const unsigned inRow = SegmentPositions(box % 3);
+    const unsigned inColumn = SegmentPositions(box / 3);
     for (; locked != 0; locked &= locked - 1) {
       const int d = std::countr_zero(locked);
       const unsigned taken = pos.of[d];
       const int code = kLocks.box[taken];
-      const int cross = code <= 3 ? firstRow + code - 1 : firstColumn + code - 1;
+      const int cross = code <= 3 ? firstRow + code - 1 : firstColumn + code;
       const unsigned struck = c_.positions[cross].of[d] & ~(code <= 3 ? inRow : inColumn);
       if (struck == 0) continue;
       if constexpr (kObserved) ReportLocked(d, b, cross, taken, struck);
@@ -504,9 +519,9 @@ class Engine {
     auto sortDigits = [&] {
       inTwo = inTwoOrThree = 0;
       for (int d = 1; d <= 9; ++d) {
-        const unsigned n = CountBits(pos.of[d]);
-        inTwo |= unsigned{n == 2} << d;
-        inTwoOrThree |= unsigned{n - 2 <= 1} << d;
+        const unsigned k = kSubsetClass.of[pos.of[d]];
+        inTwo |= (k & 1u) << d;
+        inTwoOrThree |= (k >> 1) << d;
       }
     };
     sortDigits();
@@ -525,7 +540,14 @@ class Engine {
     // the sets as they are now, as a walk over every digit checking each
     // one's count when it comes to it would.
     auto above = [](unsigned set, int d) { return set & ~((2u << d) - 1); };
-    for (int d1 = 1; d1 <= 9; ++d1) {
+    // The digit after d in `set`, or 16 when there is none.
+    auto next = [](unsigned set, int d) {
+      return std::countr_zero((set & ~((2u << d) - 1)) | 0x10000u);
+    };
+    // The first digits: those of a pair, and with triples those of a triple
+    // (a superset), taken from the sets as they are now.
+    auto firsts = [&] { return triples ? inTwoOrThree : inTwo; };
+    for (int d1 = next(firsts(), 0); d1 <= 9; d1 = next(firsts(), d1)) {
       if (inTwo & DigitBit(d1)) {
         for (unsigned rest = above(inTwo, d1); rest != 0;) {
           const int d2 = std::countr_zero(rest);
@@ -545,8 +567,7 @@ class Engine {
           const int d3 = std::countr_zero(rest3);
           const unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
           if (CountBits(together) == 3) {
-            keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3),
-                     StepRule::kHiddenTriple);
+            keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3), StepRule::kHiddenTriple);
           }
           rest3 = above(inTwoOrThree, d3);
         }

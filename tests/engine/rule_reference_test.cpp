@@ -291,11 +291,9 @@ void Solve(SolveState& s) {
 
 ::testing::AssertionResult SameState(const SolveState& expected, const SolveState& actual) {
   if (expected.grid != actual.grid)
-    return ::testing::AssertionFailure()
-           << "grids differ:\n  " << LineFromGrid(expected.grid) << "\n  "
-           << LineFromGrid(actual.grid);
-  if (const auto tables = SameTable(expected.candidates, actual.candidates); !tables)
-    return tables;
+    return ::testing::AssertionFailure() << "grids differ:\n  " << LineFromGrid(expected.grid)
+                                         << "\n  " << LineFromGrid(actual.grid);
+  if (const auto tables = SameTable(expected.candidates, actual.candidates); !tables) return tables;
   if (expected.filledCount != actual.filledCount || expected.effortCount != actual.effortCount ||
       expected.trialMark != actual.trialMark)
     return ::testing::AssertionFailure()

@@ -108,34 +108,35 @@ class Engine {
       start = s_.filledCount;
       for (int b = kFirstBoxUnit; b < kFirstBoxUnit + 9; ++b) {
         const UnitCells& cells = CellsOfUnit(b);
-        // The box's rows and columns as units, and its empty positions,
-        // kept as placements fill them.
         const int firstRow = kUnits.rowUnit[cells[0]];
         const int firstColumn = kUnits.columnUnit[cells[0]];
-        unsigned empty = 0;
-        for (int i = 0; i < 9; ++i) {
-          if (s_.grid[cells[i]] == 0) empty |= 1u << i;
-        }
-        for (int d = 1; d <= 9; ++d) {
+        // Digits are taken in ascending order; a placement changes what the
+        // digits after it see, so the spots are counted again after each.
+        unsigned done = c_.unitHas[b];  // standing in the box, or passed
+        for (;;) {
+          // Per position, the digits it is a spot for (empty, and neither
+          // its row nor its column holds them); then the digits with one.
+          unsigned once = 0, twice = 0;
+          for (int i = 0; i < 9; ++i) {
+            const unsigned spotFor =
+                ~(c_.unitHas[firstRow + i / 3] | c_.unitHas[firstColumn + i % 3]) &
+                -unsigned{s_.grid[cells[i]] == 0};
+            twice |= once & spotFor;
+            once |= spotFor;
+          }
+          const unsigned singles = once & ~twice & ~done & kAllCandidates;
+          if (singles == 0) break;
+          const int d = std::countr_zero(singles);
+          done |= (2u << d) - 1;
           const DigitMask bit = DigitBit(d);
-          if (c_.unitHas[b] & bit) continue;
-          // A spot is an empty position whose row and column lack d.
-          unsigned open = 0;
-          for (int k = 0; k < 3; ++k) {
-            if (!(c_.unitHas[firstRow + k] & bit)) open |= SegmentPositions(k);
+          int i = 0;
+          while (s_.grid[cells[i]] != 0 ||
+                 ((c_.unitHas[firstRow + i / 3] | c_.unitHas[firstColumn + i % 3]) & bit)) {
+            ++i;
           }
-          unsigned columnsOpen = 0;
-          for (int k = 0; k < 3; ++k) {
-            if (!(c_.unitHas[firstColumn + k] & bit)) columnsOpen |= BoxColumnPositions(k);
-          }
-          const unsigned spots = empty & open & columnsOpen;
-          if (spots != 0 && (spots & (spots - 1)) == 0) {
-            const int i = std::countr_zero(spots);
-            const CellIndex spot = cells[i];
-            Place(spot, d, kStrikeRow | kStrikeColumn);
-            empty &= ~(1u << i);
-            if constexpr (kObserved) ReportPlacement(StepRule::kBoxSingle, spot, b);
-          }
+          const CellIndex spot = cells[i];
+          Place(spot, d, kStrikeRow | kStrikeColumn);
+          if constexpr (kObserved) ReportPlacement(StepRule::kBoxSingle, spot, b);
         }
       }
       Checked("BoxSingleRule");

@@ -95,6 +95,19 @@ TEST(EngineCaches, EachStaleCacheIsNamed) {
        },
        [&](SolveState&, EngineCaches& c) { Settle(c.lockedSettled, box4); },
        "box 4 is said to be settled for the locked-candidate step"},
+      {"a row with a hidden single said to be settled",
+       [] { return OpenBut(4, RowCells(2), {20}); },
+       [](SolveState&, EngineCaches& c) { Settle(c.singlesSettled, kFirstRowUnit + 2); },
+       "row 2 is said to be settled for the line singles, but its walk would still strike or "
+       "place digit 4"},
+      {"a naked single said to be looked at",
+       [] {
+         SolveState s = OpenState();
+         s.candidates[80] = Bit(3);
+         return s;
+       },
+       [](SolveState&, EngineCaches& c) { c.nakedPending[1] &= ~(std::uint64_t{1} << 16); },
+       "cell 80 is said to be no naked single"},
       {"a row with a hidden pair said to be settled",
        [] {
          SolveState s = OpenBut(2, RowCells(1), {10, 16});

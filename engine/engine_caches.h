@@ -79,9 +79,11 @@ constexpr int BoxColumnOf(unsigned positions) {
 // Per 9-bit position mask of two or three positions that lie together: for
 // a line, 1 + the segment that holds them; for a box, 1 + the box row, or
 // 4 + the box column. Zero for every other mask (none, one, or spread).
+// `lineLocked` and `boxLocked` are 1 where `line` and `box` are not zero.
 struct LockTable {
   std::uint8_t line[512], box[512];
-  constexpr LockTable() : line(), box() {
+  std::uint16_t lineLocked[512], boxLocked[512];
+  constexpr LockTable() : line(), box(), lineLocked(), boxLocked() {
     for (unsigned m = 0; m < 512; ++m) {
       if ((m & (m - 1)) == 0) continue;  // none or one position
       if (const int seg = SegmentOf(m); seg >= 0) {
@@ -90,6 +92,8 @@ struct LockTable {
       } else if (const int col = BoxColumnOf(m); col >= 0) {
         box[m] = static_cast<std::uint8_t>(4 + col);
       }
+      lineLocked[m] = line[m] != 0;
+      boxLocked[m] = box[m] != 0;
     }
   }
 };

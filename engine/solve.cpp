@@ -37,14 +37,16 @@ constexpr bool kCheckCaches = true;
 constexpr bool kCheckCaches = false;
 #endif
 
-// Per 9-bit position mask: bit 0 set for exactly two positions, bit 1 for
-// two or three (the digits a hidden pair or triple can be made of).
+// Per 9-bit position mask of a digit: bit 0 set for exactly two positions,
+// bit 16 for two or three (the digits a hidden pair or triple can be made
+// of). Shifted by the digit and or-ed over the digits, the low half gives
+// the digits in two cells, the high half those in two or three.
 struct SubsetClassTable {
-  std::uint8_t of[512];
+  std::uint32_t of[512];
   constexpr SubsetClassTable() : of() {
     for (unsigned m = 0; m < 512; ++m) {
       const int n = CountBits(m);
-      of[m] = static_cast<std::uint8_t>((n == 2 ? 1 : 0) | (n == 2 || n == 3 ? 2 : 0));
+      of[m] = (n == 2 ? 1u : 0u) | (n == 2 || n == 3 ? 0x10000u : 0u);
     }
   }
 };
@@ -456,7 +458,7 @@ class Engine {
       c_.lockedSettled |= 1u << u;
       const PositionMasks& pos = Positions(u);
       unsigned locked = 0;
-      for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.line[pos.of[d]] != 0} << d;
+      for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.lineLocked[pos.of[d]]} << d;
       if (locked == 0) continue;
       const int line = u - firstUnit;
       // The line's cells in each of its boxes: a box row for a row, a box
@@ -484,7 +486,7 @@ class Engine {
   void LockedInBox(int b) {
     const PositionMasks& pos = Positions(b);
     unsigned locked = 0;
-    for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.box[pos.of[d]] != 0} << d;
+    for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.boxLocked[pos.of[d]]} << d;
     locked &= ~unsigned{c_.unitHas[b]};
     if (locked == 0) return;
     const int box = b - kFirstBoxUnit;
@@ -518,12 +520,10 @@ class Engine {
     // The digits set in exactly two cells of the unit, and in two or three.
     unsigned inTwo = 0, inTwoOrThree = 0;
     auto sortDigits = [&] {
-      inTwo = inTwoOrThree = 0;
-      for (int d = 1; d <= 9; ++d) {
-        const unsigned k = kSubsetClass.of[pos.of[d]];
-        inTwo |= (k & 1u) << d;
-        inTwoOrThree |= (k >> 1) << d;
-      }
+      std::uint32_t both = 0;
+      for (int d = 1; d <= 9; ++d) both |= kSubsetClass.of[pos.of[d]] << d;
+      inTwo = both & 0xFFFFu;
+      inTwoOrThree = both >> 16;
     };
     sortDigits();
     // A pair needs two digits in two cells, a triple three in two or three;

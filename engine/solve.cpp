@@ -435,9 +435,10 @@ class Engine {
       }
       const int d = std::countr_zero(singles);
       done |= (2u << d) - 1;  // this digit and every smaller one are passed
-      for (int i = 0; i < 9; ++i) {
-        const CellIndex x = cells[i];
-        if (s_.grid[x] == 0 && (s_.candidates[x] & DigitBit(d))) {
+      // The first empty cell where d is set.
+      for (unsigned p = c_.positions[unit].of[d]; p != 0; p &= p - 1) {
+        const CellIndex x = cells[std::countr_zero(p)];
+        if (s_.grid[x] == 0) {
           Place(x, d, placeUnits);
           if constexpr (kObserved) ReportPlacement(LineSingleStep(unit), x, unit);
           break;
@@ -559,20 +560,31 @@ class Engine {
         }
       }
       if (!triples || !(inTwoOrThree & DigitBit(d1))) continue;
-      for (unsigned rest2 = above(inTwoOrThree, d1); rest2 != 0;) {
+      // The digits after d1 that lie in at most three cells together with
+      // it: only they can make a triple with d1, so the walk over d2 and d3
+      // passes over the others (where it would find nothing). Taken again
+      // after a triple's strikes.
+      auto partners = [&] {
+        unsigned fit = 0;
+        for (unsigned e = above(inTwoOrThree, d1); e != 0; e &= e - 1) {
+          const int d = std::countr_zero(e);
+          fit |= unsigned{CountBits(pos.of[d1] | pos.of[d]) <= 3} << d;
+        }
+        return fit;
+      };
+      unsigned fit = partners();
+      for (unsigned rest2 = fit; rest2 != 0;) {
         const int d2 = std::countr_zero(rest2);
-        // With more than three cells between d1 and d2 no d3 completes a
-        // triple, and only a triple's strikes could change their masks.
-        const bool fits = CountBits(pos.of[d1] | pos.of[d2]) <= 3;
-        for (unsigned rest3 = fits ? above(inTwoOrThree, d2) : 0; rest3 != 0;) {
+        for (unsigned rest3 = above(fit, d2); rest3 != 0;) {
           const int d3 = std::countr_zero(rest3);
           const unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
           if (CountBits(together) == 3) {
             keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3), StepRule::kHiddenTriple);
+            fit = partners();
           }
-          rest3 = above(inTwoOrThree, d3);
+          rest3 = above(fit, d3);
         }
-        rest2 = above(inTwoOrThree, d2);
+        rest2 = above(fit, d2);
       }
     }
   }

@@ -565,10 +565,15 @@ class Engine {
       // passes over the others (where it would find nothing). Taken again
       // after a triple's strikes.
       auto partners = [&] {
+        // A digit fits when its cells outside d1's are none (d1 in three
+        // cells) or at most one (d1 in two).
+        const unsigned first = pos.of[d1];
+        const unsigned inThree = -unsigned{(inTwo & DigitBit(d1)) == 0};
         unsigned fit = 0;
         for (unsigned e = above(inTwoOrThree, d1); e != 0; e &= e - 1) {
           const int d = std::countr_zero(e);
-          fit |= unsigned{CountBits(pos.of[d1] | pos.of[d]) <= 3} << d;
+          const unsigned outside = pos.of[d] & ~first;
+          fit |= unsigned{(outside & ((outside - 1) | inThree)) == 0} << d;
         }
         return fit;
       };

@@ -147,7 +147,8 @@ struct EngineCaches {
   // Units on which the locked-candidate or hidden-subset step has run and
   // that have not changed since (neither a candidate entry nor a digit). Both
   // steps decide from the unit alone, and running one again on an unchanged
-  // unit would strike nothing new, so such units are passed over.
+  // unit would strike nothing new, so such units are passed over. A failed
+  // guess puts these back as they were with the table, as it does all caches.
   std::uint32_t lockedSettled = 0;
   std::uint32_t hiddenSettled = 0;
   // Rows and columns whose walk in agreement (see `agree`) found nothing to

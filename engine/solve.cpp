@@ -262,8 +262,9 @@ class Engine {
   }
 
  private:
-  // Every change of a candidate entry goes through here, so that the cached
-  // position masks of the cell's three units are known to be stale.
+  // Every change of a candidate entry goes through here (or StrikeSet), so
+  // that the position masks of the cell's three units follow it and the
+  // units and the cell are marked as changed.
   void SetCandidates(CellIndex x, unsigned bits) {
     auto v = static_cast<CandidateBits>(bits);
     if (s_.candidates[x] != v) {
@@ -290,7 +291,7 @@ class Engine {
     return high != 0 ? from + std::countr_zero(high) : kCellCount;
   }
 
-  // Marks the three units of cell x as changed.
+  // Marks the three units of cell x, and the cell, as changed.
   void Touch(CellIndex x) {
     c_.lockedSettled &= ~kUnits.unitBits[x];
     c_.hiddenSettled &= ~kUnits.unitBits[x];

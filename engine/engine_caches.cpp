@@ -98,6 +98,23 @@ bool HiddenStrikeLeft(const CandidateTable& cand, int unit) {
   return false;
 }
 
+// The first digit that the box-single scan would place in box `box` (0..8):
+// not standing in the box, with exactly one empty cell of the box whose row
+// and column lack it. Else 0.
+int BoxSingleLeft(const SolveState& s, const DigitMask* unitHas, int box) {
+  const int b = kFirstBoxUnit + box;
+  for (int d = 1; d <= 9; ++d) {
+    if (unitHas[b] & DigitBit(d)) continue;
+    int spots = 0;
+    for (CellIndex x : CellsOfUnit(b)) {
+      spots += s.grid[x] == 0 &&
+               !((unitHas[kUnits.rowUnit[x]] | unitHas[kUnits.columnUnit[x]]) & DigitBit(d));
+    }
+    if (spots == 1) return d;
+  }
+  return 0;
+}
+
 // The first digit that the agreed walk of line `unit` would strike (it
 // stands in the line and is still set there) or place (it is set in exactly
 // one empty cell), or 0.
@@ -134,6 +151,14 @@ std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
       if (s.candidates[c] & seen) {
         return "the table is said to agree with the grid, but empty cell " + std::to_string(c) +
                " keeps entries " + Hex(s.candidates[c] & seen) + " that stand in its units";
+      }
+    }
+  }
+  for (int box = 0; box < 9; ++box) {
+    if (caches.boxesSettled & (1u << box)) {
+      if (const int d = BoxSingleLeft(s, fresh.unitHas, box)) {
+        return UnitName(kFirstBoxUnit + box) + " is said to be settled for the box singles, " +
+               "but digit " + std::to_string(d) + " has one spot there";
       }
     }
   }

@@ -155,6 +155,11 @@ struct EngineCaches {
   // place and has struck what it strikes, and that have not changed since
   // (neither an entry nor a digit): walking them again would do nothing.
   std::uint32_t singlesSettled = 0;
+  // Boxes (bit b for box b, 0..8) whose box-single scan placed nothing and
+  // where no digit has been placed since in the box's band or stack (the
+  // scan reads only the grid: the box's empty cells and the digits of its
+  // box, rows and columns): scanning them again would place nothing.
+  std::uint32_t boxesSettled = 0;
   // Cells whose entries changed since the naked-single scan last looked at
   // them, bit c & 63 of word c >> 6: a cell outside it is no empty cell with
   // a single entry. Every cell to begin with.

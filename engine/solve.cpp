@@ -109,12 +109,16 @@ class Engine {
       ++s_.effortCount;
       start = s_.filledCount;
       for (int b = kFirstBoxUnit; b < kFirstBoxUnit + 9; ++b) {
+        const unsigned boxBit = 1u << (b - kFirstBoxUnit);
+        if (c_.boxesSettled & boxBit) continue;
         const UnitCells& cells = CellsOfUnit(b);
         const int firstRow = kUnits.rowUnit[cells[0]];
         const int firstColumn = kUnits.columnUnit[cells[0]];
         // Digits are taken in ascending order; a placement changes what the
         // digits after it see, so the spots are counted again after each.
         unsigned done = c_.unitHas[b];  // standing in the box, or passed
+        // Settled when the scan places nothing (a placement clears it).
+        c_.boxesSettled |= boxBit;
         for (;;) {
           // Per position, the digits it is a spot for (empty, and neither
           // its row nor its column holds them); then the digits with one.
@@ -337,6 +341,8 @@ class Engine {
 
   void Mark(CellIndex c, int d) {
     Touch(c);
+    // The boxes of the cell's band and stack: their box scans see the digit.
+    c_.boxesSettled &= ~((7u << (3 * (RowOf(c) / 3))) | (0x49u << (ColumnOf(c) / 3)));
     c_.unitHas[kUnits.rowUnit[c]] |= DigitBit(d);
     c_.unitHas[kUnits.columnUnit[c]] |= DigitBit(d);
     c_.unitHas[kUnits.boxUnit[c]] |= DigitBit(d);

@@ -100,6 +100,16 @@ TEST(EngineCaches, EachStaleCacheIsNamed) {
        [](SolveState&, EngineCaches& c) { Settle(c.singlesSettled, kFirstRowUnit + 2); },
        "row 2 is said to be settled for the line singles, but its walk would still strike or "
        "place digit 4"},
+      {"a box with a box single said to be settled",
+       [] {
+         // 5s in rows 1 and 2 and columns 1 and 2 leave box 0 one spot for
+         // a 5: cell 0.
+         std::string line(81, '.');
+         for (CellIndex c : {13, 25, 37, 65}) line[c] = '5';
+         return GradingState(line);
+       },
+       [](SolveState&, EngineCaches& c) { c.boxesSettled |= 1u << 0; },
+       "box 0 is said to be settled for the box singles"},
       {"a naked single said to be looked at",
        [] {
          SolveState s = OpenState();

@@ -98,6 +98,38 @@ bool HiddenStrikeLeft(const CandidateTable& cand, int unit) {
   return false;
 }
 
+// The first digit that the box-single scan would place in box `box` (0..8):
+// not standing in the box, with exactly one empty cell of the box whose row
+// and column lack it. Else 0.
+int BoxSingleLeft(const SolveState& s, const DigitMask* unitHas, int box) {
+  const int b = kFirstBoxUnit + box;
+  for (int d = 1; d <= 9; ++d) {
+    if (unitHas[b] & DigitBit(d)) continue;
+    int spots = 0;
+    for (CellIndex x : CellsOfUnit(b)) {
+      spots += s.grid[x] == 0 &&
+               !((unitHas[kUnits.rowUnit[x]] | unitHas[kUnits.columnUnit[x]]) & DigitBit(d));
+    }
+    if (spots == 1) return d;
+  }
+  return 0;
+}
+
+// The first digit that the agreed walk of line `unit` would strike (it
+// stands in the line and is still set there) or place (it is set in exactly
+// one empty cell), or 0.
+int LineSingleLeft(const SolveState& s, DigitMask lineHas, int unit) {
+  unsigned once = 0, twice = 0, anywhere = 0;
+  for (CellIndex x : CellsOfUnit(unit)) {
+    anywhere |= s.candidates[x];
+    if (s.grid[x] != 0) continue;
+    twice |= once & s.candidates[x];
+    once |= s.candidates[x];
+  }
+  const unsigned left = ((anywhere & lineHas) | (once & ~twice & ~lineHas)) & kAllCandidates;
+  return left == 0 ? 0 : std::countr_zero(left);
+}
+
 }  // namespace
 
 std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
@@ -122,21 +154,40 @@ std::string FindStaleCache(const SolveState& s, const EngineCaches& caches) {
       }
     }
   }
+  for (int box = 0; box < 9; ++box) {
+    if (caches.boxesSettled & (1u << box)) {
+      if (const int d = BoxSingleLeft(s, fresh.unitHas, box)) {
+        return UnitName(kFirstBoxUnit + box) + " is said to be settled for the box singles, " +
+               "but digit " + std::to_string(d) + " has one spot there";
+      }
+    }
+  }
+  for (CellIndex c = 0; c < kCellCount; ++c) {
+    const unsigned bits = s.candidates[c] & kAllCandidates;
+    if ((caches.nakedPending[c >> 6] >> (c & 63) & 1) == 0 && s.grid[c] == 0 &&
+        CountBits(bits) == 1) {
+      return "cell " + std::to_string(c) + " is said to be no naked single, but it is";
+    }
+  }
   for (int u = 0; u < kUnitCount; ++u) {
     const std::uint32_t bit = 1u << u;
-    if (!(caches.stale & bit)) {
-      const PositionMasks now = PositionsIn(s.candidates, CellsOfUnit(u));
-      for (int d = 1; d <= 9; ++d) {
-        if (caches.positions[u].of[d] != now.of[d]) {
-          return "position mask of digit " + std::to_string(d) + " in " + UnitName(u) + " is " +
-                 Hex(caches.positions[u].of[d]) + ", the table gives " + Hex(now.of[d]);
-        }
+    const PositionMasks now = PositionsIn(s.candidates, CellsOfUnit(u));
+    for (int d = 0; d <= 9; ++d) {
+      if (caches.positions[u].of[d] != now.of[d]) {
+        return "position mask of digit " + std::to_string(d) + " in " + UnitName(u) + " is " +
+               Hex(caches.positions[u].of[d]) + ", the table gives " + Hex(now.of[d]);
       }
     }
     if (caches.lockedSettled & bit) {
       if (const int d = LockedStrikeLeft(s.candidates, fresh.unitHas, u)) {
         return UnitName(u) + " is said to be settled for the locked-candidate step, but it would " +
                "still strike digit " + std::to_string(d);
+      }
+    }
+    if ((caches.singlesSettled & bit) && u < kFirstBoxUnit) {
+      if (const int d = LineSingleLeft(s, fresh.unitHas[u], u)) {
+        return UnitName(u) + " is said to be settled for the line singles, but its walk would " +
+               "still strike or place digit " + std::to_string(d);
       }
     }
     if ((caches.hiddenSettled & bit) && HiddenStrikeLeft(s.candidates, u)) {

@@ -38,12 +38,32 @@ inline PositionMasks PositionsIn(const CandidateTable& cand, const UnitCells& ce
   return m;
 }
 
+// Per cell, its position bit in each of its three units: in its row the bit
+// of its column, in its column the bit of its row, in its box the bit of its
+// row-major place there.
+struct CellPositionTable {
+  std::uint16_t inRow[kCellCount], inColumn[kCellCount], inBox[kCellCount];
+  constexpr CellPositionTable() : inRow(), inColumn(), inBox() {
+    for (CellIndex c = 0; c < kCellCount; ++c) {
+      inRow[c] = static_cast<std::uint16_t>(1u << ColumnOf(c));
+      inColumn[c] = static_cast<std::uint16_t>(1u << RowOf(c));
+      inBox[c] = static_cast<std::uint16_t>(1u << (3 * (RowOf(c) % 3) + ColumnOf(c) % 3));
+    }
+  }
+};
+inline constexpr CellPositionTable kCellPositions;
+
+// The positions of segment `seg` (0, 1, 2) of a line, or of box row `seg`.
+constexpr unsigned SegmentPositions(int seg) { return 7u << (3 * seg); }
+// The positions of box column `col` (0, 1, 2).
+constexpr unsigned BoxColumnPositions(int col) { return 0x49u << col; }
+
 // The segment (0, 1, 2) that holds every position of `positions`, or -1.
 // Segments are positions {0,1,2}, {3,4,5}, {6,7,8} of a line, or the rows of
 // a box in row-major position order.
 constexpr int SegmentOf(unsigned positions) {
   for (int seg = 0; seg < 3; ++seg) {
-    if ((positions & ~(7u << (3 * seg))) == 0) return seg;
+    if ((positions & ~SegmentPositions(seg)) == 0) return seg;
   }
   return -1;
 }
@@ -51,16 +71,39 @@ constexpr int SegmentOf(unsigned positions) {
 // The box column (0, 1, 2) that holds every box position, or -1.
 constexpr int BoxColumnOf(unsigned positions) {
   for (int col = 0; col < 3; ++col) {
-    if ((positions & ~(0x49u << col)) == 0) return col;
+    if ((positions & ~BoxColumnPositions(col)) == 0) return col;
   }
   return -1;
 }
+
+// Per 9-bit position mask of two or three positions that lie together: for
+// a line, 1 + the segment that holds them; for a box, 1 + the box row, or
+// 4 + the box column. Zero for every other mask (none, one, or spread).
+// `lineLocked` and `boxLocked` are 1 where `line` and `box` are not zero.
+struct LockTable {
+  std::uint8_t line[512], box[512];
+  std::uint16_t lineLocked[512], boxLocked[512];
+  constexpr LockTable() : line(), box(), lineLocked(), boxLocked() {
+    for (unsigned m = 0; m < 512; ++m) {
+      if ((m & (m - 1)) == 0) continue;  // none or one position
+      if (const int seg = SegmentOf(m); seg >= 0) {
+        line[m] = static_cast<std::uint8_t>(1 + seg);
+        box[m] = static_cast<std::uint8_t>(1 + seg);
+      } else if (const int col = BoxColumnOf(m); col >= 0) {
+        box[m] = static_cast<std::uint8_t>(4 + col);
+      }
+      lineLocked[m] = line[m] != 0;
+      boxLocked[m] = box[m] != 0;
+    }
+  }
+};
+inline constexpr LockTable kLocks;
 
 struct EngineCaches {
   static constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
 
   // The caches of an engine that starts work on `s`: digit masks from the
-  // grid, every position mask stale, no unit settled.
+  // grid, position masks from the table, no unit settled.
   explicit EngineCaches(const SolveState& s) {
     for (CellIndex c = 0; c < kCellCount; ++c) {
       const int d = s.grid[c];
@@ -69,7 +112,17 @@ struct EngineCaches {
         unitHas[kUnits.columnUnit[c]] |= DigitBit(d);
         unitHas[kUnits.boxUnit[c]] |= DigitBit(d);
       }
-      if ((s.candidates[c] & kAllCandidates) != 0) anyCandidate = true;
+      unsigned bits = s.candidates[c] & kAllCandidates;
+      if (bits != 0) anyCandidate = true;
+      PositionMasks& row = positions[kUnits.rowUnit[c]];
+      PositionMasks& column = positions[kUnits.columnUnit[c]];
+      PositionMasks& box = positions[kUnits.boxUnit[c]];
+      for (; bits != 0; bits &= bits - 1) {
+        const int e = std::countr_zero(bits);
+        row.of[e] |= kCellPositions.inRow[c];
+        column.of[e] |= kCellPositions.inColumn[c];
+        box.of[e] |= kCellPositions.inBox[c];
+      }
     }
   }
 
@@ -87,16 +140,30 @@ struct EngineCaches {
   // later placement, strike and undo keeps it so. The line walks then need
   // no box or crossing-line test.
   bool agree = false;
-  // Per unit, the position masks of its candidate entries; read only for
-  // units whose bit in `stale` is clear (they are filled in on first use).
-  PositionMasks positions[kUnitCount];
-  std::uint32_t stale = kAllUnits;
+  // Per unit, the position masks of its candidate entries, always in step
+  // with the table: every change of an entry flips its bit in the masks of
+  // the cell's three units.
+  PositionMasks positions[kUnitCount] = {};
   // Units on which the locked-candidate or hidden-subset step has run and
   // that have not changed since (neither a candidate entry nor a digit). Both
   // steps decide from the unit alone, and running one again on an unchanged
-  // unit would strike nothing new, so such units are passed over.
+  // unit would strike nothing new, so such units are passed over. A failed
+  // guess puts these back as they were with the table, as it does all caches.
   std::uint32_t lockedSettled = 0;
   std::uint32_t hiddenSettled = 0;
+  // Rows and columns whose walk in agreement (see `agree`) found nothing to
+  // place and has struck what it strikes, and that have not changed since
+  // (neither an entry nor a digit): walking them again would do nothing.
+  std::uint32_t singlesSettled = 0;
+  // Boxes (bit b for box b, 0..8) whose box-single scan placed nothing and
+  // where no digit has been placed since in the box's band or stack (the
+  // scan reads only the grid: the box's empty cells and the digits of its
+  // box, rows and columns): scanning them again would place nothing.
+  std::uint32_t boxesSettled = 0;
+  // Cells whose entries changed since the naked-single scan last looked at
+  // them, bit c & 63 of word c >> 6: a cell outside it is no empty cell with
+  // a single entry. Every cell to begin with.
+  std::uint64_t nakedPending[2] = {~std::uint64_t{0}, (std::uint64_t{1} << (kCellCount - 64)) - 1};
 };
 
 // Recomputes every cache from `s` and compares: empty when all agree, else

@@ -7,6 +7,13 @@
 // and which units the strike rules have settled. They are derived when an
 // Engine is made and kept in step with every placement, strike and undo.
 //
+// The rules decide from the position masks instead of walking a unit's nine
+// cells: a digit's cells in a unit, the cells a strike clears and a box's
+// open spots are bit operations on them. Where a rule's outcome depends on
+// order (a strike or placement is seen by the rest of the scan), the masks
+// are read live at the moment the cell walk would have looked, so units,
+// digits and cells are still taken in scan order.
+//
 // The engine comes in two builds of one template: the plain one that every
 // caller gets by default, and an observed one that also tells a
 // SolveObserver each step it takes. The reports sit behind `if constexpr`,
@@ -30,6 +37,21 @@ constexpr bool kCheckCaches = true;
 constexpr bool kCheckCaches = false;
 #endif
 
+// Per 9-bit position mask of a digit: bit 0 set for exactly two positions,
+// bit 16 for two or three (the digits a hidden pair or triple can be made
+// of). Shifted by the digit and or-ed over the digits, the low half gives
+// the digits in two cells, the high half those in two or three.
+struct SubsetClassTable {
+  std::uint32_t of[512];
+  constexpr SubsetClassTable() : of() {
+    for (unsigned m = 0; m < 512; ++m) {
+      const int n = CountBits(m);
+      of[m] = (n == 2 ? 1u : 0u) | (n == 2 || n == 3 ? 0x10000u : 0u);
+    }
+  }
+};
+inline constexpr SubsetClassTable kSubsetClass;
+
 template <bool kObserved>
 class Engine {
  public:
@@ -43,9 +65,9 @@ class Engine {
     Mark(c, d);
     ++s_.filledCount;
     SetCandidates(c, 0);
-    if (units & kStrikeRow) Strike(d, CellsOfUnit(kUnits.rowUnit[c]));
-    if (units & kStrikeColumn) Strike(d, CellsOfUnit(kUnits.columnUnit[c]));
-    if (units & kStrikeBox) Strike(d, CellsOfUnit(kUnits.boxUnit[c]));
+    if (units & kStrikeRow) StrikeUnit(d, kUnits.rowUnit[c]);
+    if (units & kStrikeColumn) StrikeUnit(d, kUnits.columnUnit[c]);
+    if (units & kStrikeBox) StrikeUnit(d, kUnits.boxUnit[c]);
   }
 
   // After a rule pass or an engine step named `after`: in a build that
@@ -64,9 +86,14 @@ class Engine {
     do {
       ++s_.effortCount;
       start = s_.filledCount;
-      for (CellIndex c = 0; c < 81; ++c) {
-        if (s_.grid[c] != 0) continue;
-        unsigned bits = s_.candidates[c] & kAllCandidates;
+      // The scan in cell order, over the cells that changed since a scan
+      // last looked at them (the others were no single then and are none
+      // now). A placement marks cells on both sides of the scan: those ahead
+      // are looked at in this pass, those behind in the next.
+      for (CellIndex c = NextPending(0); c < kCellCount; c = NextPending(c + 1)) {
+        c_.nakedPending[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
+        // The entries of an empty cell; none for a filled one.
+        const unsigned bits = s_.candidates[c] & kAllCandidates & -unsigned{s_.grid[c] == 0};
         if (bits != 0 && (bits & (bits - 1)) == 0) {
           Place(c, std::countr_zero(bits), kStrikeAll);
           if constexpr (kObserved) ReportPlacement(StepRule::kNakedSingle, c, -1);
@@ -82,23 +109,40 @@ class Engine {
       ++s_.effortCount;
       start = s_.filledCount;
       for (int b = kFirstBoxUnit; b < kFirstBoxUnit + 9; ++b) {
+        const unsigned boxBit = 1u << (b - kFirstBoxUnit);
+        if (c_.boxesSettled & boxBit) continue;
         const UnitCells& cells = CellsOfUnit(b);
-        for (int d = 1; d <= 9; ++d) {
+        const int firstRow = kUnits.rowUnit[cells[0]];
+        const int firstColumn = kUnits.columnUnit[cells[0]];
+        // Digits are taken in ascending order; a placement changes what the
+        // digits after it see, so the spots are counted again after each.
+        unsigned done = c_.unitHas[b];  // standing in the box, or passed
+        // Settled when the scan places nothing (a placement clears it).
+        c_.boxesSettled |= boxBit;
+        for (;;) {
+          // Per position, the digits it is a spot for (empty, and neither
+          // its row nor its column holds them); then the digits with one.
+          unsigned once = 0, twice = 0;
+          for (int i = 0; i < 9; ++i) {
+            const unsigned spotFor =
+                ~(c_.unitHas[firstRow + i / 3] | c_.unitHas[firstColumn + i % 3]) &
+                -unsigned{s_.grid[cells[i]] == 0};
+            twice |= once & spotFor;
+            once |= spotFor;
+          }
+          const unsigned singles = once & ~twice & ~done & kAllCandidates;
+          if (singles == 0) break;
+          const int d = std::countr_zero(singles);
+          done |= (2u << d) - 1;
           const DigitMask bit = DigitBit(d);
-          if (c_.unitHas[b] & bit) continue;
-          int spots = 0;
-          CellIndex spot = -1;
-          for (int i = 0; i < 9 && spots < 2; ++i) {
-            CellIndex x = cells[i];
-            if (s_.grid[x] == 0 &&
-                ((c_.unitHas[kUnits.rowUnit[x]] | c_.unitHas[kUnits.columnUnit[x]]) & bit) == 0) {
-              if (spots++ == 0) spot = x;
-            }
+          int i = 0;
+          while (s_.grid[cells[i]] != 0 ||
+                 ((c_.unitHas[firstRow + i / 3] | c_.unitHas[firstColumn + i % 3]) & bit)) {
+            ++i;
           }
-          if (spots == 1) {
-            Place(spot, d, kStrikeRow | kStrikeColumn);
-            if constexpr (kObserved) ReportPlacement(StepRule::kBoxSingle, spot, b);
-          }
+          const CellIndex spot = cells[i];
+          Place(spot, d, kStrikeRow | kStrikeColumn);
+          if constexpr (kObserved) ReportPlacement(StepRule::kBoxSingle, spot, b);
         }
       }
       Checked("BoxSingleRule");
@@ -122,22 +166,7 @@ class Engine {
       for (int b = kFirstBoxUnit; b < kFirstBoxUnit + 9; ++b) {
         if (c_.lockedSettled & (1u << b)) continue;
         c_.lockedSettled |= 1u << b;
-        const UnitCells& cells = CellsOfUnit(b);
-        PositionMasks pos = Positions(b);
-        for (int d = 1; d <= 9; ++d) {
-          if (c_.unitHas[b] & DigitBit(d)) continue;
-          unsigned taken = pos.of[d];
-          int n = CountBits(taken);
-          if (n != 2 && n != 3) continue;
-          CellIndex first = cells[std::countr_zero(taken)];
-          if (SegmentOf(taken) >= 0) {
-            if constexpr (kObserved) ReportLocked(d, b, kUnits.rowUnit[first], taken);
-            StrikeExcept(d, CellsOfUnit(kUnits.rowUnit[first]), cells, taken);
-          } else if (BoxColumnOf(taken) >= 0) {
-            if constexpr (kObserved) ReportLocked(d, b, kUnits.columnUnit[first], taken);
-            StrikeExcept(d, CellsOfUnit(kUnits.columnUnit[first]), cells, taken);
-          }
-        }
+        LockedInBox(b);
       }
       Checked("LockedCandidateRule");
     }
@@ -167,11 +196,13 @@ class Engine {
     const Grid savedGrid = s_.grid;
     const CandidateTable savedCandidates = s_.candidates;
     const int savedFilled = s_.filledCount;
-    const UnitDigits savedDigits = unitDigits();
-    // The agree flag is undone with the table: a failed guess's row passes
-    // set it, but the saved table may still hold entries that a full line
-    // walk would strike (when the trial is called on its own).
-    const bool savedAgree = c_.agree;
+    // The caches are undone with the grid and the table. That includes the
+    // agree flag (a failed guess's row passes set it, but the saved table may
+    // still hold entries that a full line walk would strike, when the trial
+    // is called on its own) and the settled units: a unit settled for the
+    // saved table would strike nothing there, so passing it over again
+    // changes nothing.
+    const EngineCaches savedCaches = c_;
 
     for (CellIndex c = 0; c < 81; ++c) {
       if (savedGrid[c] != 0) continue;
@@ -186,17 +217,18 @@ class Engine {
           if (Solved()) return;
           if (!placed) break;
         }
-        for (CellIndex x = 0; x < 81; ++x) {
-          s_.grid[x] = savedGrid[x];
-          if (savedGrid[x] == 0 && s_.blankCellLabel) s_.blankCellLabel(x);
-          s_.candidates[x] = savedCandidates[x];
+        if (s_.blankCellLabel) {
+          for (CellIndex x = 0; x < 81; ++x) {
+            s_.grid[x] = savedGrid[x];
+            if (savedGrid[x] == 0) s_.blankCellLabel(x);
+            s_.candidates[x] = savedCandidates[x];
+          }
+        } else {
+          s_.grid = savedGrid;
+          s_.candidates = savedCandidates;
         }
-        c_.stale = EngineCaches::kAllUnits;
-        c_.lockedSettled = 0;
-        c_.hiddenSettled = 0;
         s_.filledCount = savedFilled;
-        setUnitDigits(savedDigits);
-        c_.agree = savedAgree;
+        c_ = savedCaches;
         if constexpr (kObserved) {
           ReportGuess(StepRule::kGuessUndone, c, savedCandidates[c], std::countr_zero(guesses));
         }
@@ -234,70 +266,86 @@ class Engine {
   }
 
  private:
-  struct UnitDigits {
-    DigitMask of[kUnitCount];
-  };
-
-  UnitDigits unitDigits() const {
-    UnitDigits m;
-    for (int u = 0; u < kUnitCount; ++u) m.of[u] = c_.unitHas[u];
-    return m;
-  }
-
-  void setUnitDigits(const UnitDigits& m) {
-    for (int u = 0; u < kUnitCount; ++u) c_.unitHas[u] = m.of[u];
-  }
-
-  // Every change of a candidate entry goes through here, so that the cached
-  // position masks of the cell's three units are known to be stale.
+  // Every change of a candidate entry goes through here (or StrikeSet), so
+  // that the position masks of the cell's three units follow it and the
+  // units and the cell are marked as changed.
   void SetCandidates(CellIndex x, unsigned bits) {
     auto v = static_cast<CandidateBits>(bits);
     if (s_.candidates[x] != v) {
+      FlipPositions(x, s_.candidates[x] ^ v);
       s_.candidates[x] = v;
       Touch(x);
     }
   }
 
-  // The position masks of unit 0..26, recomputed only after a change.
-  const PositionMasks& Positions(int unit) {
-    if (c_.stale & (1u << unit)) {
-      c_.positions[unit] = PositionsIn(s_.candidates, CellsOfUnit(unit));
-      c_.stale &= ~(1u << unit);
+  // The position masks of unit 0..26 (always in step with the table).
+  const PositionMasks& Positions(int unit) const { return c_.positions[unit]; }
+
+  // The first cell from `from` on that changed since the naked-single scan
+  // last looked at it, or kCellCount.
+  CellIndex NextPending(CellIndex from) const {
+    if (from < 64) {
+      if (const std::uint64_t low = c_.nakedPending[0] >> from; low != 0) {
+        return from + std::countr_zero(low);
+      }
+      from = 64;
     }
-    return c_.positions[unit];
+    if (from >= kCellCount) return kCellCount;
+    const std::uint64_t high = c_.nakedPending[1] >> (from - 64);
+    return high != 0 ? from + std::countr_zero(high) : kCellCount;
   }
 
-  // Marks the three units of cell x as changed.
+  // Marks the three units of cell x, and the cell, as changed.
   void Touch(CellIndex x) {
-    c_.stale |= kUnits.unitBits[x];
     c_.lockedSettled &= ~kUnits.unitBits[x];
     c_.hiddenSettled &= ~kUnits.unitBits[x];
+    c_.singlesSettled &= ~kUnits.unitBits[x];
+    c_.nakedPending[x >> 6] |= std::uint64_t{1} << (x & 63);
   }
+
+  // Flips the entries `flipped` of cell x in its three units' position masks.
+  void FlipPositions(CellIndex x, unsigned flipped) {
+    PositionMasks& row = c_.positions[kUnits.rowUnit[x]];
+    PositionMasks& column = c_.positions[kUnits.columnUnit[x]];
+    PositionMasks& box = c_.positions[kUnits.boxUnit[x]];
+    const std::uint16_t inRow = kCellPositions.inRow[x];
+    const std::uint16_t inColumn = kCellPositions.inColumn[x];
+    const std::uint16_t inBox = kCellPositions.inBox[x];
+    for (flipped &= kAllCandidates; flipped != 0; flipped &= flipped - 1) {
+      const int d = std::countr_zero(flipped);
+      row.of[d] ^= inRow;
+      column.of[d] ^= inColumn;
+      box.of[d] ^= inBox;
+    }
+  }
+
+  // Clears the entry for d of cell x, which must be set.
+  void StrikeSet(CellIndex x, int d) {
+    s_.candidates[x] = static_cast<CandidateBits>(s_.candidates[x] & ~DigitBit(d));
+    Touch(x);
+    c_.positions[kUnits.rowUnit[x]].of[d] ^= kCellPositions.inRow[x];
+    c_.positions[kUnits.columnUnit[x]].of[d] ^= kCellPositions.inColumn[x];
+    c_.positions[kUnits.boxUnit[x]].of[d] ^= kCellPositions.inBox[x];
+  }
+
+  // Strikes d from the cells of `unit` at `positions`, where it is set.
+  void StrikeAt(int d, int unit, unsigned positions) {
+    const UnitCells& cells = CellsOfUnit(unit);
+    for (; positions != 0; positions &= positions - 1) {
+      StrikeSet(cells[std::countr_zero(positions)], d);
+    }
+  }
+
+  // Strikes d from every cell of `unit`.
+  void StrikeUnit(int d, int unit) { StrikeAt(d, unit, c_.positions[unit].of[d]); }
 
   void Mark(CellIndex c, int d) {
     Touch(c);
+    // The boxes of the cell's band and stack: their box scans see the digit.
+    c_.boxesSettled &= ~((7u << (3 * (RowOf(c) / 3))) | (0x49u << (ColumnOf(c) / 3)));
     c_.unitHas[kUnits.rowUnit[c]] |= DigitBit(d);
     c_.unitHas[kUnits.columnUnit[c]] |= DigitBit(d);
     c_.unitHas[kUnits.boxUnit[c]] |= DigitBit(d);
-  }
-
-  void Strike(int d, const UnitCells& cells) {
-    const auto keep = static_cast<CandidateBits>(~DigitBit(d));
-    for (int i = 0; i < 9; ++i) SetCandidates(cells[i], s_.candidates[cells[i]] & keep);
-  }
-
-  // Strikes d from the cells of `unit` that are not among the `taken`
-  // positions of `takenCells`.
-  void StrikeExcept(int d, const UnitCells& unit, const UnitCells& takenCells, unsigned taken) {
-    const auto keep = static_cast<CandidateBits>(~DigitBit(d));
-    for (int i = 0; i < 9; ++i) {
-      CellIndex x = unit[i];
-      bool isTaken = false;
-      for (unsigned t = taken; t != 0; t &= t - 1) {
-        if (takenCells[std::countr_zero(t)] == x) isTaken = true;
-      }
-      if (!isTaken) SetCandidates(x, s_.candidates[x] & keep);
-    }
   }
 
   // Row and column single rules: the walked lines are units firstUnit + 0..8;
@@ -323,12 +371,12 @@ class Engine {
         // are only cleared during the walk, so these positions are the only
         // cells that can still hold a set entry for the digit: a digit with
         // none has nothing to strike or place here.
-        const PositionMasks setAt = Positions(u);
+        const PositionMasks setAt = Positions(u);  // a copy
         for (int d = 1; d <= 9; ++d) {
           const DigitMask bit = DigitBit(d);
           if (setAt.of[d] == 0) continue;
           if (c_.unitHas[u] & bit) {
-            Strike(d, cells);
+            StrikeUnit(d, u);
             continue;
           }
           int spots = 0;
@@ -337,9 +385,9 @@ class Engine {
             CellIndex x = cells[std::countr_zero(p)];
             if (s_.grid[x] != 0 || (s_.candidates[x] & bit) == 0) continue;
             if (c_.unitHas[kUnits.boxUnit[x]] & bit) {
-              Strike(d, CellsOfUnit(kUnits.boxUnit[x]));
+              StrikeUnit(d, kUnits.boxUnit[x]);
             } else if (c_.unitHas[crossUnit[x]] & bit) {
-              Strike(d, CellsOfUnit(crossUnit[x]));
+              StrikeUnit(d, crossUnit[x]);
             } else {
               ++spots;
               spot = x;
@@ -363,6 +411,7 @@ class Engine {
   // entries, which can leave a later digit with a single spot, so the
   // counts are taken again after each one.
   void AgreedLineSingles(int unit, unsigned placeUnits) {
+    if (c_.singlesSettled & (1u << unit)) return;
     const UnitCells& cells = CellsOfUnit(unit);
     const DigitMask lineHas = c_.unitHas[unit];
     unsigned once = 0, twice = 0, anywhere = 0;
@@ -371,26 +420,32 @@ class Engine {
       for (int i = 0; i < 9; ++i) {
         const unsigned m = s_.candidates[cells[i]];
         anywhere |= m;
-        if (s_.grid[cells[i]] != 0) continue;
-        twice |= once & m;
-        once |= m;
+        const unsigned open = m & -unsigned{s_.grid[cells[i]] == 0};  // only an empty cell's
+        twice |= once & open;
+        once |= open;
       }
     };
     count();
     // Digits standing in the line are struck from it wherever still set
     // (only a filled cell can hold such an entry now).
     for (unsigned strike = anywhere & lineHas & kAllCandidates; strike != 0; strike &= strike - 1) {
-      Strike(std::countr_zero(strike), cells);
+      StrikeUnit(std::countr_zero(strike), unit);
     }
     unsigned done = lineHas;
     for (;;) {
       const unsigned singles = once & ~twice & ~done & kAllCandidates;
-      if (singles == 0) return;
+      if (singles == 0) {
+        // With nothing placed the walk leaves the line as it found it (but
+        // for the strikes, which are done): settled until it changes.
+        if (done == lineHas) c_.singlesSettled |= 1u << unit;
+        return;
+      }
       const int d = std::countr_zero(singles);
       done |= (2u << d) - 1;  // this digit and every smaller one are passed
-      for (int i = 0; i < 9; ++i) {
-        const CellIndex x = cells[i];
-        if (s_.grid[x] == 0 && (s_.candidates[x] & DigitBit(d))) {
+      // The first empty cell where d is set.
+      for (unsigned p = c_.positions[unit].of[d]; p != 0; p &= p - 1) {
+        const CellIndex x = cells[std::countr_zero(p)];
+        if (s_.grid[x] == 0) {
           Place(x, d, placeUnits);
           if constexpr (kObserved) ReportPlacement(LineSingleStep(unit), x, unit);
           break;
@@ -402,60 +457,146 @@ class Engine {
 
   // One locked-candidate sweep over rows or columns: a digit whose 2 or 3
   // cells in the line lie in one box is struck from the rest of that box.
+  // The strikes fall outside the line, so its masks stay as they were and
+  // its locked digits can be picked out before the first strike.
   void LockedInLines(int firstUnit) {
+    const bool rows = firstUnit == kFirstRowUnit;
     for (int u = firstUnit; u < firstUnit + 9; ++u) {
       if (c_.lockedSettled & (1u << u)) continue;
       c_.lockedSettled |= 1u << u;
-      const UnitCells& cells = CellsOfUnit(u);
-      PositionMasks pos = Positions(u);
-      for (int d = 1; d <= 9; ++d) {
-        unsigned taken = pos.of[d];
-        int n = CountBits(taken);
-        if ((n != 2 && n != 3) || SegmentOf(taken) < 0) continue;
-        int box = kUnits.boxUnit[cells[std::countr_zero(taken)]];
-        if constexpr (kObserved) ReportLocked(d, u, box, taken);
-        StrikeExcept(d, CellsOfUnit(box), cells, taken);
+      const PositionMasks& pos = Positions(u);
+      unsigned locked = 0;
+      for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.lineLocked[pos.of[d]]} << d;
+      if (locked == 0) continue;
+      const int line = u - firstUnit;
+      // The line's cells in each of its boxes: a box row for a row, a box
+      // column for a column. Its boxes are those of segments 0, 1, 2.
+      const unsigned inBox = rows ? SegmentPositions(line % 3) : BoxColumnPositions(line % 3);
+      const int firstBox = rows ? kFirstBoxUnit + 3 * (line / 3) : kFirstBoxUnit + line / 3;
+      const int boxStep = rows ? 1 : 3;
+      for (; locked != 0; locked &= locked - 1) {
+        const int d = std::countr_zero(locked);
+        const unsigned taken = pos.of[d];
+        const int box = firstBox + boxStep * (kLocks.line[taken] - 1);
+        // Where d is set in the box outside the line: the line's own cells
+        // there that hold d are exactly `taken`.
+        const unsigned struck = c_.positions[box].of[d] & ~inBox;
+        if (struck == 0) continue;
+        if constexpr (kObserved) ReportLocked(d, u, box, taken, struck);
+        StrikeAt(d, box, struck);
       }
     }
   }
 
-  // Hidden pairs in every unit, hidden triples in rows and columns.
+  // The locked-candidate step on one box: a digit not standing in the box
+  // whose 2 or 3 cells there lie in one row (else one column) is struck from
+  // the rest of that line. The strikes fall outside the box.
+  void LockedInBox(int b) {
+    const PositionMasks& pos = Positions(b);
+    unsigned locked = 0;
+    for (int d = 1; d <= 9; ++d) locked |= unsigned{kLocks.boxLocked[pos.of[d]]} << d;
+    locked &= ~unsigned{c_.unitHas[b]};
+    if (locked == 0) return;
+    const int box = b - kFirstBoxUnit;
+    const int firstRow = kFirstRowUnit + 3 * (box / 3);
+    // Box column k is column unit firstColumn + 4 + k, the code of its lock.
+    const int firstColumn = kFirstColumnUnit + 3 * (box % 3) - 4;
+    // The box's cells in a row, and in a column.
+    const unsigned inRow = SegmentPositions(box % 3);
+    const unsigned inColumn = SegmentPositions(box / 3);
+    for (; locked != 0; locked &= locked - 1) {
+      const int d = std::countr_zero(locked);
+      const unsigned taken = pos.of[d];
+      const int code = kLocks.box[taken];
+      const int cross = code <= 3 ? firstRow + code - 1 : firstColumn + code;
+      const unsigned struck = c_.positions[cross].of[d] & ~(code <= 3 ? inRow : inColumn);
+      if (struck == 0) continue;
+      if constexpr (kObserved) ReportLocked(d, b, cross, taken, struck);
+      StrikeAt(d, cross, struck);
+    }
+  }
+
+  // Hidden pairs in every unit, hidden triples in rows and columns. The
+  // search reads the unit's masks live: a subset's strikes change the masks
+  // of other digits, and the rest of the search sees that at once.
   void HiddenInUnit(int unit, bool triples) {
     const std::uint32_t unitBit = 1u << unit;
     if (c_.hiddenSettled & unitBit) return;
     c_.hiddenSettled |= unitBit;  // cleared again by any strike below
     const UnitCells& cells = CellsOfUnit(unit);
-    PositionMasks pos = Positions(unit);
+    const PositionMasks& pos = Positions(unit);
+    // The digits set in exactly two cells of the unit, and in two or three.
+    unsigned inTwo = 0, inTwoOrThree = 0;
+    auto sortDigits = [&] {
+      std::uint32_t both = 0;
+      for (int d = 1; d <= 9; ++d) both |= kSubsetClass.of[pos.of[d]] << d;
+      inTwo = both & 0xFFFFu;
+      inTwoOrThree = both >> 16;
+    };
+    sortDigits();
+    // A pair needs two digits in two cells, a triple three in two or three;
+    // with neither, the search finds nothing.
+    if (CountBits(inTwo) < 2 && (!triples || CountBits(inTwoOrThree) < 3)) return;
     auto keepOnly = [&](unsigned positions, unsigned digits, StepRule rule) {
       if constexpr (kObserved) ReportHidden(rule, unit, positions, digits);
       for (unsigned p = positions; p != 0; p &= p - 1) {
         CellIndex x = cells[std::countr_zero(p)];
         SetCandidates(x, s_.candidates[x] & digits);
       }
-      pos = Positions(unit);
+      sortDigits();
     };
-    auto twoOrThree = [](unsigned m) {
-      int n = CountBits(m);
-      return n == 2 || n == 3;
+    // The digits of `set` above d. Each loop below takes the next digit from
+    // the sets as they are now, as a walk over every digit checking each
+    // one's count when it comes to it would.
+    auto above = [](unsigned set, int d) { return set & ~((2u << d) - 1); };
+    // The digit after d in `set`, or 16 when there is none.
+    auto next = [](unsigned set, int d) {
+      return std::countr_zero((set & ~((2u << d) - 1)) | 0x10000u);
     };
-    for (int d1 = 1; d1 <= 9; ++d1) {
-      if (CountBits(pos.of[d1]) == 2) {
-        for (int d2 = d1 + 1; d2 <= 9; ++d2) {
+    // The first digits: those of a pair, and with triples those of a triple
+    // (a superset), taken from the sets as they are now.
+    auto firsts = [&] { return triples ? inTwoOrThree : inTwo; };
+    for (int d1 = next(firsts(), 0); d1 <= 9; d1 = next(firsts(), d1)) {
+      if (inTwo & DigitBit(d1)) {
+        for (unsigned rest = above(inTwo, d1); rest != 0;) {
+          const int d2 = std::countr_zero(rest);
           if (pos.of[d2] == pos.of[d1]) {
             keepOnly(pos.of[d1], DigitBit(d1) | DigitBit(d2), StepRule::kHiddenPair);
           }
+          rest = above(inTwo, d2);
         }
       }
-      if (!triples || !twoOrThree(pos.of[d1])) continue;
-      for (int d2 = d1 + 1; d2 <= 9; ++d2) {
-        if (!twoOrThree(pos.of[d2])) continue;
-        for (int d3 = d2 + 1; d3 <= 9; ++d3) {
-          if (!twoOrThree(pos.of[d3])) continue;
-          unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
+      if (!triples || !(inTwoOrThree & DigitBit(d1))) continue;
+      // The digits after d1 that lie in at most three cells together with
+      // it: only they can make a triple with d1, so the walk over d2 and d3
+      // passes over the others (where it would find nothing). Taken again
+      // after a triple's strikes.
+      auto partners = [&] {
+        // A digit fits when its cells outside d1's are none (d1 in three
+        // cells) or at most one (d1 in two).
+        const unsigned first = pos.of[d1];
+        const unsigned inThree = -unsigned{(inTwo & DigitBit(d1)) == 0};
+        unsigned fit = 0;
+        for (unsigned e = above(inTwoOrThree, d1); e != 0; e &= e - 1) {
+          const int d = std::countr_zero(e);
+          const unsigned outside = pos.of[d] & ~first;
+          fit |= unsigned{(outside & ((outside - 1) | inThree)) == 0} << d;
+        }
+        return fit;
+      };
+      unsigned fit = partners();
+      for (unsigned rest2 = fit; rest2 != 0;) {
+        const int d2 = std::countr_zero(rest2);
+        for (unsigned rest3 = above(fit, d2); rest3 != 0;) {
+          const int d3 = std::countr_zero(rest3);
+          const unsigned together = pos.of[d1] | pos.of[d2] | pos.of[d3];
           if (CountBits(together) == 3) {
             keepOnly(together, DigitBit(d1) | DigitBit(d2) | DigitBit(d3), StepRule::kHiddenTriple);
+            fit = partners();
           }
+          rest3 = above(fit, d3);
         }
+        rest2 = above(fit, d2);
       }
     }
   }
@@ -486,8 +627,8 @@ class Engine {
   }
 
   // The digit's places `taken` (positions in `unit`) all lie in `crossUnit`;
-  // it goes from the other cells of crossUnit.
-  void ReportLocked(int d, int unit, int crossUnit, unsigned taken) {
+  // it goes from the other cells of crossUnit, at positions `struck` there.
+  void ReportLocked(int d, int unit, int crossUnit, unsigned taken, unsigned struck) {
     SolveStep step;
     step.rule = StepRule::kLockedCandidates;
     step.digit = d;
@@ -497,12 +638,10 @@ class Engine {
     for (unsigned t = taken; t != 0; t &= t - 1) {
       step.cells.push_back(CellsOfUnit(unit)[std::countr_zero(t)]);
     }
-    for (CellIndex x : CellsOfUnit(crossUnit)) {
-      bool isTaken = false;
-      for (CellIndex t : step.cells) isTaken = isTaken || t == x;
-      if (!isTaken && (s_.candidates[x] & DigitBit(d))) step.struck.push_back({x, d});
+    for (unsigned p = struck; p != 0; p &= p - 1) {
+      step.struck.push_back({CellsOfUnit(crossUnit)[std::countr_zero(p)], d});
     }
-    if (!step.struck.empty()) observer_->OnStep(step);
+    observer_->OnStep(step);
   }
 
   // Every digit other than `digits` goes from the cells at `positions`.

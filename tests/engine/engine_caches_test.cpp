@@ -72,11 +72,14 @@ TEST(EngineCaches, EachStaleCacheIsNamed) {
          s.candidates[0] |= Bit(3);
        },
        "empty cell 0"},
-      {"an entry struck behind a fresh position mask", CleanEuler1,
+      {"an entry struck behind the position masks", CleanEuler1,
+       [&](SolveState& s, EngineCaches&) { s.candidates[40] &= CandidateBits(~Bit(5)); },
+       "position mask of digit 5 in row 4"},
+      {"a box's position mask not flipped with its entry", CleanEuler1,
        [&](SolveState& s, EngineCaches& c) {
-         c.positions[box4] = PositionsIn(s.candidates, CellsOfUnit(box4));
-         c.stale &= ~(1u << box4);
          s.candidates[40] &= CandidateBits(~Bit(5));
+         c.positions[kUnits.rowUnit[40]].of[5] &= ~kCellPositions.inRow[40];
+         c.positions[kUnits.columnUnit[40]].of[5] &= ~kCellPositions.inColumn[40];
        },
        "position mask of digit 5 in box 4"},
       {"a row with locked 4s said to be settled",
@@ -92,6 +95,29 @@ TEST(EngineCaches, EachStaleCacheIsNamed) {
        },
        [&](SolveState&, EngineCaches& c) { Settle(c.lockedSettled, box4); },
        "box 4 is said to be settled for the locked-candidate step"},
+      {"a row with a hidden single said to be settled",
+       [] { return OpenBut(4, RowCells(2), {20}); },
+       [](SolveState&, EngineCaches& c) { Settle(c.singlesSettled, kFirstRowUnit + 2); },
+       "row 2 is said to be settled for the line singles, but its walk would still strike or "
+       "place digit 4"},
+      {"a box with a box single said to be settled",
+       [] {
+         // 5s in rows 1 and 2 and columns 1 and 2 leave box 0 one spot for
+         // a 5: cell 0.
+         std::string line(81, '.');
+         for (CellIndex c : {13, 25, 37, 65}) line[c] = '5';
+         return GradingState(line);
+       },
+       [](SolveState&, EngineCaches& c) { c.boxesSettled |= 1u << 0; },
+       "box 0 is said to be settled for the box singles"},
+      {"a naked single said to be looked at",
+       [] {
+         SolveState s = OpenState();
+         s.candidates[80] = Bit(3);
+         return s;
+       },
+       [](SolveState&, EngineCaches& c) { c.nakedPending[1] &= ~(std::uint64_t{1} << 16); },
+       "cell 80 is said to be no naked single"},
       {"a row with a hidden pair said to be settled",
        [] {
          SolveState s = OpenBut(2, RowCells(1), {10, 16});

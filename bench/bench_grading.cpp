@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_stats.h"
+#include "bench/bench_stats.h"
 #include "engine/grading.h"
 #include "engine/solution_search.h"
 #include "engine/solve_observer.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_stats.h"
+#include "bench/bench_stats.h"
 #include "making/makers.h"
 #include "making/random_source.h"
 

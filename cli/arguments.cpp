@@ -1,10 +1,10 @@
-#include "arguments.h"
+#include "cli/arguments.h"
 
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include "diagnostics.h"
+#include "cli/diagnostics.h"
 
 namespace gridwright::cli {
 namespace {

@@ -1,7 +1,7 @@
 // book: gathers every puzzle first (made, or read and solved), then paints
 // the whole booklet into a hidden part file beside the output and renames
 // it, so the output is whole or absent. Messages go to the error stream.
-#include "book_command.h"
+#include "cli/book_command.h"
 
 #include <langinfo.h>
 
@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "booklet.h"
-#include "commands.h"
-#include "graded_making.h"
+#include "cli/booklet.h"
+#include "cli/commands.h"
+#include "cli/graded_making.h"
+#include "cli/progress_line.h"
+#include "cli/puzzle_lines.h"
 #include "print/pdf_file.h"
-#include "progress_line.h"
-#include "puzzle_lines.h"
 
 namespace gridwright::cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "arguments.h"
-#include "stop_signals.h"
+#include "cli/arguments.h"
+#include "cli/stop_signals.h"
 
 namespace gridwright::cli {
 

@@ -1,4 +1,4 @@
-#include "book_launch.h"
+#include "cli/book_launch.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "commands.h"
-#include "diagnostics.h"
+#include "cli/commands.h"
+#include "cli/diagnostics.h"
 
 namespace gridwright::cli {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
-#include "book_command.h"
-#include "commands.h"
-#include "stop_signals.h"
+#include "cli/arguments.h"
+#include "cli/book_command.h"
+#include "cli/commands.h"
+#include "cli/stop_signals.h"
 
 namespace {
 

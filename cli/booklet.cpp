@@ -1,4 +1,4 @@
-#include "booklet.h"
+#include "cli/booklet.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "arguments.h"
+#include "cli/arguments.h"
 #include "engine/grading.h"
 #include "engine/solve_state.h"
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "arguments.h"
+#include "cli/arguments.h"
+#include "cli/line_output.h"
+#include "cli/stop_signals.h"
 #include "engine/grading.h"
-#include "line_output.h"
-#include "stop_signals.h"
 
 namespace gridwright::cli {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli/commands.h"
 #include "engine/solve_observer.h"
 
 namespace gridwright::cli {

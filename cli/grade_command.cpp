@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "commands.h"
-#include "diagnostics.h"
+#include "cli/commands.h"
+#include "cli/diagnostics.h"
+#include "cli/ordered_jobs.h"
+#include "cli/progress_line.h"
+#include "cli/puzzle_lines.h"
 #include "engine/grading.h"
-#include "ordered_jobs.h"
-#include "progress_line.h"
-#include "puzzle_lines.h"
 
 namespace gridwright::cli {
 namespace {

@@ -1,13 +1,13 @@
-#include "graded_making.h"
+#include "cli/graded_making.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
 
+#include "cli/ordered_jobs.h"
+#include "cli/puzzle_seed.h"
 #include "making/makers.h"
-#include "ordered_jobs.h"
-#include "puzzle_seed.h"
 
 namespace gridwright::cli {
 namespace {

@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "arguments.h"
+#include "cli/arguments.h"
+#include "cli/progress_line.h"
+#include "cli/stop_signals.h"
 #include "engine/grading.h"
 #include "engine/solve_state.h"
 #include "making/makers.h"
 #include "making/random_source.h"
-#include "progress_line.h"
-#include "stop_signals.h"
 
 namespace gridwright::cli {
 

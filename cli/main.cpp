@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
-#include "book_launch.h"
-#include "commands.h"
-#include "line_output.h"
-#include "stop_signals.h"
+#include "cli/arguments.h"
+#include "cli/book_launch.h"
+#include "cli/commands.h"
+#include "cli/line_output.h"
+#include "cli/stop_signals.h"
 
 namespace gridwright::cli {
 namespace {

@@ -3,10 +3,10 @@
 // the first puzzle of --seed S equals that of --count 1.
 #include <string>
 
-#include "commands.h"
-#include "graded_making.h"
+#include "cli/commands.h"
+#include "cli/graded_making.h"
+#include "cli/progress_line.h"
 #include "making/puzzle_record.h"
-#include "progress_line.h"
 
 namespace gridwright::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "ordered_jobs.h"
+#include "cli/ordered_jobs.h"
 
 #include <sched.h>
 

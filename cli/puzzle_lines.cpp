@@ -1,4 +1,4 @@
-#include "puzzle_lines.h"
+#include "cli/puzzle_lines.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "diagnostics.h"
+#include "cli/diagnostics.h"
 #include "making/puzzle_record.h"
 
 namespace gridwright::cli {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "cli/line_reader.h"
+#include "cli/stop_signals.h"
 #include "engine/grading.h"
-#include "line_reader.h"
-#include "stop_signals.h"
 
 namespace gridwright::cli {
 

@@ -1,5 +1,5 @@
 // The cache check: every cache recomputed from the solve state alone.
-#include "engine_caches.h"
+#include "engine/engine_caches.h"
 
 #include <cstdio>
 #include <cstdlib>

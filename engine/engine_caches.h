@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "solve_state.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 

@@ -1,14 +1,14 @@
 // Grading of typed-in puzzles, shared by the desktop program and the batch
 // tool.
-#include "grading.h"
+#include "engine/grading.h"
 
 #include <cstdint>
 #include <string>
 
-#include "byte_text.h"
-#include "grid_rules.h"
-#include "solution_search.h"
-#include "solve_observer.h"
+#include "engine/byte_text.h"
+#include "engine/grid_rules.h"
+#include "engine/solution_search.h"
+#include "engine/solve_observer.h"
 
 namespace gridwright {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "parse_result.h"
-#include "solve_state.h"
+#include "engine/parse_result.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 

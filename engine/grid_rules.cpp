@@ -1,4 +1,4 @@
-#include "grid_rules.h"
+#include "engine/grid_rules.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "solve_state.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 

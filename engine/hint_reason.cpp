@@ -4,13 +4,13 @@
 // Representation: a Board is the grid and, per cell, a candidate bit set
 // (bit d: d still fits), derived from the grid and then narrowed by the
 // strikes of at most one deduction.
-#include "hint_reason.h"
+#include "engine/hint_reason.h"
 
 #include <bit>
 #include <optional>
 #include <vector>
 
-#include "solve_observer.h"
+#include "engine/solve_observer.h"
 
 namespace gridwright {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "solve_state.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 

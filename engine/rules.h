@@ -3,7 +3,7 @@
 // the given SolveState with immediate effect, exactly as inside Solve.
 #pragma once
 
-#include "solve_state.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 

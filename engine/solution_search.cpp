@@ -18,7 +18,7 @@
 // copying the board for every digit but the last. Only the digits whose sets
 // changed since their last look are looked at again, and of their bands
 // only those that changed (the columns and stacks always).
-#include "solution_search.h"
+#include "engine/solution_search.h"
 
 #include <array>
 #include <bit>

@@ -3,7 +3,7 @@
 // trials could not finish still have exactly one solution.
 #pragma once
 
-#include "solve_state.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 

@@ -23,10 +23,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine_caches.h"
-#include "rules.h"
-#include "solve_observer.h"
-#include "solve_state.h"
+#include "engine/engine_caches.h"
+#include "engine/rules.h"
+#include "engine/solve_observer.h"
+#include "engine/solve_state.h"
 
 namespace gridwright {
 namespace {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "units.h"
+#include "engine/units.h"
 
 namespace gridwright {
 

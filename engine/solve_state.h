@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "units.h"
+#include "engine/units.h"
 
 namespace gridwright {
 

@@ -8,7 +8,7 @@
 // accepts and refuses exactly the same draws, and the same draws give the
 // same grid.
 
-#include "makers.h"
+#include "making/makers.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/solve_state.h"
-#include "random_source.h"
+#include "making/random_source.h"
 
 namespace gridwright {
 

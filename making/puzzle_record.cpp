@@ -5,7 +5,7 @@
 // the Sudoku rule on the grid. Numbers are named in messages by their
 // position in the record, 1 for the first; cells by their CellIndex.
 
-#include "puzzle_record.h"
+#include "making/puzzle_record.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The tick counter and the two ready-made sources. The generator itself is
 // defined inline in the header.
 
-#include "random_source.h"
+#include "making/random_source.h"
 
 #include <chrono>
 #include <utility>

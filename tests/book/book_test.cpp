@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli_process.h"
+#include "tests/cli/cli_process.h"
 
 namespace gridwright {
 namespace {

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli_process.h"
 #include "engine/units.h"
+#include "tests/cli/cli_process.h"
 
 namespace gridwright {
 namespace {

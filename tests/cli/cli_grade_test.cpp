@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli_process.h"
 #include "engine/grading.h"
 #include "making/puzzle_record.h"
+#include "tests/cli/cli_process.h"
 
 namespace gridwright {
 namespace {

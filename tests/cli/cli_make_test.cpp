@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cli/puzzle_seed.h"
-#include "cli_process.h"
 #include "engine/grading.h"
 #include "making/makers.h"
 #include "making/puzzle_record.h"
 #include "making/random_source.h"
+#include "tests/cli/cli_process.h"
 
 namespace gridwright {
 namespace {

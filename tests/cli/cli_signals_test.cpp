@@ -16,8 +16,8 @@
 #include <string_view>
 #include <thread>
 
-#include "cli_process.h"
 #include "engine/grading.h"
+#include "tests/cli/cli_process.h"
 
 namespace gridwright {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/grading.h"
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/engine_caches.h"
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/grading.h"
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/hint_reason.h"
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/solve_observer.h"
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

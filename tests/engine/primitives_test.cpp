@@ -2,7 +2,7 @@
 // builds on.
 #include <gtest/gtest.h>
 
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -2,7 +2,7 @@
 // each pass places, what it strikes, and how many passes it counts.
 #include <gtest/gtest.h>
 
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/solution_search.h"
-#include "engine_fixtures.h"
-#include "reference_search.h"
+#include "tests/engine/engine_fixtures.h"
+#include "tests/engine/reference_search.h"
 
 namespace gridwright {
 namespace {

@@ -6,7 +6,7 @@
 #include <bit>
 #include <vector>
 
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

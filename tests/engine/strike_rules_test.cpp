@@ -2,7 +2,7 @@
 // empty grid: each strikes exactly the entries named, and nothing else.
 #include <gtest/gtest.h>
 
-#include "engine_fixtures.h"
+#include "tests/engine/engine_fixtures.h"
 
 namespace gridwright {
 namespace {

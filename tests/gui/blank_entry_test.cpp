@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "play/board_values.h"
-#include "play_test_support.h"
+#include "tests/gui/play_test_support.h"
 
 namespace gridwright {
 namespace {

@@ -15,7 +15,7 @@
 #include "play/board_values.h"
 #include "play/message_dialogs.h"
 #include "play/widget_dialog_host.h"
-#include "play_test_support.h"
+#include "tests/gui/play_test_support.h"
 
 namespace gridwright {
 namespace {

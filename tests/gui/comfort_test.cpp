@@ -17,7 +17,7 @@
 #include "engine/grading.h"
 #include "play/look.h"
 #include "play/twips.h"
-#include "play_test_support.h"
+#include "tests/gui/play_test_support.h"
 
 namespace gridwright {
 namespace {

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui_test_support.h"
 #include "play/entry_keys.h"
 #include "play/sound_cue_player.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace gridwright {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "play_test_support.h"
+#include "tests/gui/play_test_support.h"
 
 namespace gridwright {
 namespace {

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui_test_support.h"
 #include "making/makers.h"
 #include "play/options_dialog.h"
 #include "play/widget_dialog_host.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace gridwright {
 namespace {

@@ -18,9 +18,9 @@
 #include <memory>
 #include <string>
 
-#include "gui_test_support.h"
 #include "play/sound_cue_player.h"
 #include "play/sudoku3.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace gridwright::test {
 

@@ -16,11 +16,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui_test_support.h"
 #include "play/options_dialog.h"
 #include "play/print_options.h"
 #include "print/board_picture.h"
 #include "print/printer_session.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace gridwright {
 namespace {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "play_test_support.h"
+#include "tests/gui/play_test_support.h"
 
 namespace gridwright {
 namespace {

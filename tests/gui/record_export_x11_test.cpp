@@ -4,8 +4,8 @@
 // program, since the display is chosen before the application starts.
 #include <gtest/gtest.h>
 
-#include "play_test_support.h"
-#include "x11_clipboard.h"
+#include "tests/gui/play_test_support.h"
+#include "tests/support/x11_clipboard.h"
 
 namespace gridwright {
 namespace {

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui_test_support.h"
 #include "play/twips.h"
 #include "shell/main_window.h"
 #include "shell/read_me.h"
 #include "shell/start_up.h"
 #include "shell/web_link.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace gridwright {
 namespace {

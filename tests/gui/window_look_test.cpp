@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "gui_test_support.h"
 #include "play/look.h"
 #include "play/message_dialogs.h"
 #include "play/options_dialog.h"
@@ -20,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/read_me.h"
 #include "shell/start_up.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace gridwright {
 namespace {

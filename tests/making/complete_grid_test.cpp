@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "grid_checks.h"
 #include "making/makers.h"
 #include "making/random_source.h"
+#include "tests/making/grid_checks.h"
 
 namespace gridwright {
 namespace {

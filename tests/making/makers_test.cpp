@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "grid_checks.h"
 #include "making/random_source.h"
+#include "tests/making/grid_checks.h"
 
 namespace gridwright {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "grid_checks.h"
 #include "making/makers.h"
 #include "making/random_source.h"
+#include "tests/making/grid_checks.h"
 
 namespace gridwright {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board_fixtures.h"
 #include "play/board.h"
 #include "play/cell_speech.h"
+#include "tests/play/board_fixtures.h"
 
 namespace gridwright {
 namespace {

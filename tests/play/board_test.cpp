@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board_fixtures.h"
+#include "tests/play/board_fixtures.h"
 
 namespace gridwright {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "print/board_picture.h"
-#include "print_test_support.h"
+#include "tests/print/print_test_support.h"
 
 namespace gridwright::test {
 namespace {

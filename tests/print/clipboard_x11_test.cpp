@@ -6,8 +6,8 @@
 #include <QClipboard>
 
 #include "print/board_picture.h"
-#include "print_test_support.h"
-#include "x11_clipboard.h"
+#include "tests/print/print_test_support.h"
+#include "tests/support/x11_clipboard.h"
 
 namespace gridwright::test {
 namespace {

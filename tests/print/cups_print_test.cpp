@@ -13,7 +13,7 @@
 #include <QThread>
 #include <QWidget>
 
-#include "print_test_support.h"
+#include "tests/print/print_test_support.h"
 
 namespace gridwright::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <memory>
 
-#include "print_test_support.h"
+#include "tests/print/print_test_support.h"
 
 namespace gridwright::test {
 namespace {

@@ -22,7 +22,7 @@
 
 #include <sys/resource.h>
 
-#include "print_test_support.h"
+#include "tests/print/print_test_support.h"
 
 namespace gridwright::test {
 namespace {

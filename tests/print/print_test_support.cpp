@@ -1,4 +1,4 @@
-#include "print_test_support.h"
+#include "tests/print/print_test_support.h"
 
 #include <QDir>
 #include <QFile>

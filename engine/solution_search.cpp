@@ -209,15 +209,22 @@ inline bool NarrowDigit(CellSet& d, unsigned bands, CellSet& lone) {
   return true;
 }
 
+// 1 when a band word (27 bits) has a cell, else 0, without a branch: the
+// sets met here change from look to look, so branches on them are mostly
+// guessed wrong.
+constexpr std::uint32_t NonZero(std::uint32_t word) { return (word + kBandAll) >> 27; }
+
 // Naked and hidden singles until none is left, with the locked places of
 // every digit whose set changed; false on a contradiction (an open cell
 // without digits, a unit without a place for a digit, or two singles that
 // exclude each other). The singles found in one round are placed together:
-// per digit the set of cells it goes into.
+// per digit the set of cells it goes into. The common steps run without
+// branches on the sets (see NonZero).
 bool Propagate(Board& b) {
   for (;;) {
-    // place[d] holds the cells digit d goes into, for the digits of `placing`.
-    std::array<CellSet, kDigits> place;
+    // place[d] holds the cells digit d goes into (none for the digits not
+    // in `placing`).
+    std::array<CellSet, kDigits> place{};
     std::uint32_t placing = 0;
     std::uint32_t toScan = b.changed;
     b.changed = 0;
@@ -227,15 +234,14 @@ bool Propagate(Board& b) {
       toScan &= ~(7u << (3 * d));
       const CellSet before = b.digits[d];
       if (!NarrowDigit(b.digits[d], bands, place[d])) return false;
+      std::uint32_t moved = 0, found = 0;
       for (int k = 0; k < kBands; ++k) {
-        if (b.digits[d][k] != before[k]) b.changed |= 1u << (3 * d + k);
-      }
-      std::uint32_t found = 0;
-      for (int k = 0; k < kBands; ++k) {
+        moved |= NonZero(b.digits[d][k] ^ before[k]) << k;
         place[d][k] &= b.open[k];
         found |= place[d][k];
       }
-      if (found != 0) placing |= 1u << d;
+      b.changed |= moved << (3 * d);
+      placing |= NonZero(found) << d;
     }
 
     CellSet naked;
@@ -252,19 +258,13 @@ bool Propagate(Board& b) {
     }
     if (anyNaked != 0) {
       for (int d = 0; d < kDigits; ++d) {
-        CellSet cells;
         std::uint32_t found = 0;
         for (int k = 0; k < kBands; ++k) {
-          cells[k] = naked[k] & b.digits[d][k];
-          found |= cells[k];
+          const std::uint32_t cells = naked[k] & b.digits[d][k];
+          place[d][k] |= cells;
+          found |= cells;
         }
-        if (found == 0) continue;
-        if ((placing >> d) & 1u) {
-          for (int k = 0; k < kBands; ++k) place[d][k] |= cells[k];
-        } else {
-          place[d] = cells;
-          placing |= 1u << d;
-        }
+        placing |= NonZero(found) << d;
       }
     }
     if (placing == 0) {
@@ -275,8 +275,7 @@ bool Propagate(Board& b) {
     // A cell wanted by two digits is a contradiction.
     CellSet all{};
     std::uint32_t clash = 0;
-    for (std::uint32_t digits = placing; digits != 0; digits &= digits - 1) {
-      const int d = std::countr_zero(digits);
+    for (int d = 0; d < kDigits; ++d) {
       for (int k = 0; k < kBands; ++k) {
         clash |= all[k] & place[d][k];
         all[k] |= place[d][k];
@@ -284,29 +283,37 @@ bool Propagate(Board& b) {
     }
     if (clash != 0) return false;
 
+    // The peers of the placed digits' new cells lose the digit; a digit that
+    // places nothing only loses the newly filled cells. The cells of a
+    // band-0 and band-1 set are read as one 64-bit word, whose bit c is cell
+    // c, and band 2's from cell 54.
+    std::array<CellSet, kDigits> strike{};
+    for (std::uint32_t digits = placing; digits != 0; digits &= digits - 1) {
+      const int d = std::countr_zero(digits);
+      CellSet& s = strike[d];
+      for (std::uint64_t cells = place[d][0] | std::uint64_t{place[d][1]} << 27; cells != 0;
+           cells &= cells - 1) {
+        const CellSet& peers = kBandTables.peers[std::countr_zero(cells)];
+        for (int p = 0; p < kBands; ++p) s[p] |= peers[p];
+      }
+      for (std::uint32_t cells = place[d][2]; cells != 0; cells &= cells - 1) {
+        const CellSet& peers = kBandTables.peers[54 + std::countr_zero(cells)];
+        for (int p = 0; p < kBands; ++p) s[p] |= peers[p];
+      }
+    }
+    std::uint32_t clashWithin = 0;
     for (int d = 0; d < kDigits; ++d) {
-      if (((placing >> d) & 1u) == 0) {
-        for (int k = 0; k < kBands; ++k) {
-          if ((b.digits[d][k] & all[k]) != 0) b.changed |= 1u << (3 * d + k);
-          b.digits[d][k] &= ~all[k];
-        }
-        continue;
-      }
-      CellSet strike{};
+      std::uint32_t moved = 0;
       for (int k = 0; k < kBands; ++k) {
-        for (std::uint32_t cells = place[d][k]; cells != 0; cells &= cells - 1) {
-          const CellSet& peers = kBandTables.peers[27 * k + std::countr_zero(cells)];
-          for (int p = 0; p < kBands; ++p) strike[p] |= peers[p];
-        }
-      }
-      for (int k = 0; k < kBands; ++k) {
-        const std::uint32_t kept = b.digits[d][k] & ~strike[k] & (~all[k] | place[d][k]);
+        const std::uint32_t kept = b.digits[d][k] & ~strike[d][k] & (~all[k] | place[d][k]);
         // Two of the digit's new cells see each other.
-        if ((kept & place[d][k]) != place[d][k]) return false;
+        clashWithin |= place[d][k] & ~kept;
+        moved |= NonZero(b.digits[d][k] ^ kept) << k;
         b.digits[d][k] = kept;
       }
-      b.changed |= 7u << (3 * d);
+      b.changed |= moved << (3 * d);
     }
+    if (clashWithin != 0) return false;
     for (int k = 0; k < kBands; ++k) b.open[k] &= ~all[k];
   }
 }
@@ -358,12 +365,13 @@ CellIndex BranchCell(const Board& b) {
       const int shift = std::countr_zero(cells);
       const CellIndex c = 27 * k + shift;
       const CellSet& peers = kBandTables.peers[c];
+      // The cell's two digits, read without a branch per digit.
+      std::uint32_t digits = 0;
+      for (int d = 0; d < kDigits; ++d) digits |= ((b.digits[d][k] >> shift) & 1u) << d;
+      const int pair[2] = {std::countr_zero(digits), std::countr_zero(digits & (digits - 1))};
       CellSet seen[2];
-      int n = 0;
-      for (int d = 0; d < kDigits && n < 2; ++d) {
-        if (((b.digits[d][k] >> shift) & 1u) == 0) continue;
-        for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[d][p] & peers[p] & b.open[p];
-        ++n;
+      for (int n = 0; n < 2; ++n) {
+        for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[pair[n]][p] & peers[p] & b.open[p];
       }
       // At most 2 * 20 peers, 1 + 3 each: the total stays below 256.
       const int score =

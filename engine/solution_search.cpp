@@ -16,8 +16,13 @@
 // hidden: a unit with one cell left in a digit's set), all to a fixed
 // point; then it branches on an open cell with two digits (or the fewest),
 // copying the board for every digit but the last. Only the digits whose sets
-// changed since their last look are looked at again, and of their bands
-// only those that changed (the columns and stacks always).
+// changed since their last look are looked at again, each as a whole.
+//
+// The sets met in the search change from look to look, so a branch on them
+// is often guessed wrong by the processor, and a wrong guess costs more than
+// the few operations it would save: the common steps work without such
+// branches, on all three bands at once, and a test whether a set is empty
+// gives 0 or 1 by arithmetic (NonZero).
 #include "engine/solution_search.h"
 
 #include <array>
@@ -57,7 +62,7 @@ inline constexpr BandTables kBandTables = BuildBandTables();
 struct Board {
   std::array<CellSet, kDigits> digits;
   CellSet open;
-  // Bit 3 * d + k: digit d's set changed in band k since its last look.
+  // Bit d: digit d's set changed since its last look.
   std::uint32_t changed;
 };
 
@@ -67,9 +72,9 @@ inline void Place(Board& b, int d, CellIndex c) {
   const int band = BandOf(c);
   const std::uint32_t bit = BitOf(c);
   const int shift = c % 27;
-  std::uint32_t changed = 7u << (3 * d);
+  std::uint32_t changed = 1u << d;
   for (int e = 0; e < kDigits; ++e) {
-    changed |= ((b.digits[e][band] >> shift) & 1u) << (3 * e + band);
+    changed |= ((b.digits[e][band] >> shift) & 1u) << e;
     b.digits[e][band] &= ~bit;
   }
   const CellSet& peers = kBandTables.peers[c];
@@ -157,17 +162,12 @@ inline constexpr LockTables kLockTables = BuildLockTables();
 // Narrows a digit's set by its locked places in every band and stack, and
 // finds the cells that are its last place in a row, a column or a box
 // (filled cells included) in `lone`; a cell that only the stacks' locks
-// made the last place of its row or box is found on the next look. Rows
-// and boxes are looked at only in the bands of `bands` (bit k: band k
-// changed since the last look). False when a row, a column or a box is
-// left without a place for the digit.
-inline bool NarrowDigit(CellSet& d, unsigned bands, CellSet& lone) {
+// made the last place of its row or box is found on the next look. False
+// when a row, a column or a box is left without a place for the digit.
+inline bool NarrowDigit(CellSet& d, CellSet& lone) {
   // A band's cell is the last place of its row or box when it is alone in
   // its row of a box, and that is the row's only box or the box's only row.
-  // A band that has not changed since the last look has nothing new.
   for (int k = 0; k < kBands; ++k) {
-    lone[k] = 0;
-    if (((bands >> k) & 1u) == 0) continue;
     const std::uint32_t w = d[k];
     const unsigned rows = kLockTables.rowBoxes[w & kNineBits] |
                           kLockTables.rowBoxes[(w >> 9) & kNineBits] << 3 |
@@ -228,19 +228,17 @@ bool Propagate(Board& b) {
     std::uint32_t placing = 0;
     std::uint32_t toScan = b.changed;
     b.changed = 0;
-    while (toScan != 0) {
-      const int d = std::countr_zero(toScan) / 3;
-      const unsigned bands = (toScan >> (3 * d)) & 7u;
-      toScan &= ~(7u << (3 * d));
+    for (; toScan != 0; toScan &= toScan - 1) {
+      const int d = std::countr_zero(toScan);
       const CellSet before = b.digits[d];
-      if (!NarrowDigit(b.digits[d], bands, place[d])) return false;
+      if (!NarrowDigit(b.digits[d], place[d])) return false;
       std::uint32_t moved = 0, found = 0;
       for (int k = 0; k < kBands; ++k) {
-        moved |= NonZero(b.digits[d][k] ^ before[k]) << k;
+        moved |= b.digits[d][k] ^ before[k];
         place[d][k] &= b.open[k];
         found |= place[d][k];
       }
-      b.changed |= moved << (3 * d);
+      b.changed |= NonZero(moved) << d;
       placing |= NonZero(found) << d;
     }
 
@@ -308,10 +306,10 @@ bool Propagate(Board& b) {
         const std::uint32_t kept = b.digits[d][k] & ~strike[d][k] & (~all[k] | place[d][k]);
         // Two of the digit's new cells see each other.
         clashWithin |= place[d][k] & ~kept;
-        moved |= NonZero(b.digits[d][k] ^ kept) << k;
+        moved |= b.digits[d][k] ^ kept;
         b.digits[d][k] = kept;
       }
-      b.changed |= moved << (3 * d);
+      b.changed |= NonZero(moved) << d;
     }
     if (clashWithin != 0) return false;
     for (int k = 0; k < kBands; ++k) b.open[k] &= ~all[k];
@@ -452,7 +450,7 @@ int CountSolutions(const Grid& givens, int limit, Grid* first) {
   Board b;
   for (CellSet& d : b.digits) d.fill(kBandAll);
   b.open.fill(kBandAll);
-  b.changed = (1u << (3 * kDigits)) - 1;
+  b.changed = (1u << kDigits) - 1;
   for (CellIndex c = 0; c < kCellCount; ++c) {
     const int v = givens[c];
     if (v == 0) continue;

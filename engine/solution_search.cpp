@@ -270,25 +270,20 @@ bool Propagate(Board& b) {
       continue;  // locked places narrowed a digit: look at it again
     }
 
-    // A cell wanted by two digits is a contradiction.
+    // The cells filled in this round, and the peers of each placing digit's
+    // new cells, which lose the digit. The cells of a band-0 and band-1 set
+    // are read as one 64-bit word, whose bit c is cell c, and band 2's from
+    // cell 54.
     CellSet all{};
     std::uint32_t clash = 0;
-    for (int d = 0; d < kDigits; ++d) {
-      for (int k = 0; k < kBands; ++k) {
-        clash |= all[k] & place[d][k];
-        all[k] |= place[d][k];
-      }
-    }
-    if (clash != 0) return false;
-
-    // The peers of the placed digits' new cells lose the digit; a digit that
-    // places nothing only loses the newly filled cells. The cells of a
-    // band-0 and band-1 set are read as one 64-bit word, whose bit c is cell
-    // c, and band 2's from cell 54.
     std::array<CellSet, kDigits> strike{};
     for (std::uint32_t digits = placing; digits != 0; digits &= digits - 1) {
       const int d = std::countr_zero(digits);
       CellSet& s = strike[d];
+      for (int k = 0; k < kBands; ++k) {
+        clash |= all[k] & place[d][k];
+        all[k] |= place[d][k];
+      }
       for (std::uint64_t cells = place[d][0] | std::uint64_t{place[d][1]} << 27; cells != 0;
            cells &= cells - 1) {
         const CellSet& peers = kBandTables.peers[std::countr_zero(cells)];
@@ -299,6 +294,10 @@ bool Propagate(Board& b) {
         for (int p = 0; p < kBands; ++p) s[p] |= peers[p];
       }
     }
+    // A cell wanted by two digits is a contradiction.
+    if (clash != 0) return false;
+
+    // Every digit keeps its own new cells and loses the other filled ones.
     std::uint32_t clashWithin = 0;
     for (int d = 0; d < kDigits; ++d) {
       std::uint32_t moved = 0;

@@ -316,14 +316,17 @@ bool Propagate(Board& b) {
 }
 
 // Counting set bits by adding neighbouring counts (the baseline x86-64
-// target has no popcount instruction). ByteCounts gives the count of each
-// byte of x in that byte (0..8); such words add up bytewise while no byte
-// passes 255, and SumBytes totals the bytes of a word whose total is below
-// 256.
-constexpr std::uint64_t ByteCounts(std::uint64_t x) {
+// target has no popcount instruction). NibbleCounts gives the count of each
+// four bits of x in those bits (0..4); such words add up nibblewise while
+// no nibble passes 15. ByteSums adds each byte's two nibbles, and such
+// words add up bytewise while no byte passes 255; SumBytes totals the bytes
+// of a word whose total is below 256.
+constexpr std::uint64_t NibbleCounts(std::uint64_t x) {
   x -= (x >> 1) & 0x5555555555555555ull;
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+}
+constexpr std::uint64_t ByteSums(std::uint64_t x) {
+  return (x & 0x0F0F0F0F0F0F0F0Full) + ((x >> 4) & 0x0F0F0F0F0F0F0F0Full);
 }
 constexpr int SumBytes(std::uint64_t x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
@@ -348,11 +351,11 @@ CellIndex BranchCell(const Board& b) {
     pairs[k] = b.open[k] & two & ~three;
   }
   // The cells of two sets within `mask` (each set counted on its own), as
-  // byte counts: at most 8 * 3 per byte.
+  // nibble counts: at most 4 * 3 per nibble.
   const auto count = [](const CellSet& x, const CellSet& y, const CellSet& mask) {
-    return ByteCounts((x[0] & mask[0]) | std::uint64_t{x[1] & mask[1]} << 27) +
-           ByteCounts((y[0] & mask[0]) | std::uint64_t{y[1] & mask[1]} << 27) +
-           ByteCounts((x[2] & mask[2]) | std::uint64_t{y[2] & mask[2]} << 27);
+    return NibbleCounts((x[0] & mask[0]) | std::uint64_t{x[1] & mask[1]} << 27) +
+           NibbleCounts((y[0] & mask[0]) | std::uint64_t{y[1] & mask[1]} << 27) +
+           NibbleCounts((x[2] & mask[2]) | std::uint64_t{y[2] & mask[2]} << 27);
   };
   constexpr CellSet kAnywhere = {kBandAll, kBandAll, kBandAll};
   CellIndex best = -1;
@@ -370,9 +373,10 @@ CellIndex BranchCell(const Board& b) {
       for (int n = 0; n < 2; ++n) {
         for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[pair[n]][p] & peers[p] & b.open[p];
       }
-      // At most 2 * 20 peers, 1 + 3 each: the total stays below 256.
-      const int score =
-          SumBytes(count(seen[0], seen[1], kAnywhere) + 3 * count(seen[0], seen[1], pairs));
+      // At most 24 + 3 * 24 per byte; at most 2 * 20 peers, 1 + 3 each:
+      // the total stays below 256.
+      const int score = SumBytes(ByteSums(count(seen[0], seen[1], kAnywhere)) +
+                                 3 * ByteSums(count(seen[0], seen[1], pairs)));
       if (score > bestScore) {
         best = c;
         bestScore = score;

@@ -20,9 +20,11 @@
 //
 // The sets met in the search change from look to look, so a branch on them
 // is often guessed wrong by the processor, and a wrong guess costs more than
-// the few operations it would save: the common steps work without such
-// branches, on all three bands at once, and a test whether a set is empty
-// gives 0 or 1 by arithmetic (NonZero).
+// the few operations it would save. So the common steps do not branch on
+// the sets: a changed digit is looked at in all three bands, not only in
+// those that changed; every digit goes through the placing of a round's
+// singles, those that place nothing with empty sets; and whether a set is
+// empty is read as 0 or 1 by arithmetic (NonZero).
 #include "engine/solution_search.h"
 
 #include <array>
@@ -209,9 +211,7 @@ inline bool NarrowDigit(CellSet& d, CellSet& lone) {
   return true;
 }
 
-// 1 when a band word (27 bits) has a cell, else 0, without a branch: the
-// sets met here change from look to look, so branches on them are mostly
-// guessed wrong.
+// 1 when a band word (27 bits) has a cell, else 0, without a branch.
 constexpr std::uint32_t NonZero(std::uint32_t word) { return (word + kBandAll) >> 27; }
 
 // Naked and hidden singles until none is left, with the locked places of

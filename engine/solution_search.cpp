@@ -16,8 +16,15 @@
 // hidden: a unit with one cell left in a digit's set), all to a fixed
 // point; then it branches on an open cell with two digits (or the fewest),
 // copying the board for every digit but the last. Only the digits whose sets
-// changed since their last look are looked at again, and of their bands
-// only those that changed (the columns and stacks always).
+// changed since their last look are looked at again, each as a whole.
+//
+// The sets met in the search change from look to look, so a branch on them
+// is often guessed wrong by the processor, and a wrong guess costs more than
+// the few operations it would save. So the common steps do not branch on
+// the sets: a changed digit is looked at in all three bands, not only in
+// those that changed; every digit goes through the placing of a round's
+// singles, those that place nothing with empty sets; and whether a set is
+// empty is read as 0 or 1 by arithmetic (NonZero).
 #include "engine/solution_search.h"
 
 #include <array>
@@ -57,7 +64,7 @@ inline constexpr BandTables kBandTables = BuildBandTables();
 struct Board {
   std::array<CellSet, kDigits> digits;
   CellSet open;
-  // Bit 3 * d + k: digit d's set changed in band k since its last look.
+  // Bit d: digit d's set changed since its last look.
   std::uint32_t changed;
 };
 
@@ -67,9 +74,9 @@ inline void Place(Board& b, int d, CellIndex c) {
   const int band = BandOf(c);
   const std::uint32_t bit = BitOf(c);
   const int shift = c % 27;
-  std::uint32_t changed = 7u << (3 * d);
+  std::uint32_t changed = 1u << d;
   for (int e = 0; e < kDigits; ++e) {
-    changed |= ((b.digits[e][band] >> shift) & 1u) << (3 * e + band);
+    changed |= ((b.digits[e][band] >> shift) & 1u) << e;
     b.digits[e][band] &= ~bit;
   }
   const CellSet& peers = kBandTables.peers[c];
@@ -157,17 +164,12 @@ inline constexpr LockTables kLockTables = BuildLockTables();
 // Narrows a digit's set by its locked places in every band and stack, and
 // finds the cells that are its last place in a row, a column or a box
 // (filled cells included) in `lone`; a cell that only the stacks' locks
-// made the last place of its row or box is found on the next look. Rows
-// and boxes are looked at only in the bands of `bands` (bit k: band k
-// changed since the last look). False when a row, a column or a box is
-// left without a place for the digit.
-inline bool NarrowDigit(CellSet& d, unsigned bands, CellSet& lone) {
+// made the last place of its row or box is found on the next look. False
+// when a row, a column or a box is left without a place for the digit.
+inline bool NarrowDigit(CellSet& d, CellSet& lone) {
   // A band's cell is the last place of its row or box when it is alone in
   // its row of a box, and that is the row's only box or the box's only row.
-  // A band that has not changed since the last look has nothing new.
   for (int k = 0; k < kBands; ++k) {
-    lone[k] = 0;
-    if (((bands >> k) & 1u) == 0) continue;
     const std::uint32_t w = d[k];
     const unsigned rows = kLockTables.rowBoxes[w & kNineBits] |
                           kLockTables.rowBoxes[(w >> 9) & kNineBits] << 3 |
@@ -209,33 +211,35 @@ inline bool NarrowDigit(CellSet& d, unsigned bands, CellSet& lone) {
   return true;
 }
 
+// 1 when a band word (27 bits) has a cell, else 0, without a branch.
+constexpr std::uint32_t NonZero(std::uint32_t word) { return (word + kBandAll) >> 27; }
+
 // Naked and hidden singles until none is left, with the locked places of
 // every digit whose set changed; false on a contradiction (an open cell
 // without digits, a unit without a place for a digit, or two singles that
 // exclude each other). The singles found in one round are placed together:
-// per digit the set of cells it goes into.
+// per digit the set of cells it goes into. The common steps run without
+// branches on the sets (see NonZero).
 bool Propagate(Board& b) {
   for (;;) {
-    // place[d] holds the cells digit d goes into, for the digits of `placing`.
-    std::array<CellSet, kDigits> place;
+    // place[d] holds the cells digit d goes into (none for the digits not
+    // in `placing`).
+    std::array<CellSet, kDigits> place{};
     std::uint32_t placing = 0;
     std::uint32_t toScan = b.changed;
     b.changed = 0;
-    while (toScan != 0) {
-      const int d = std::countr_zero(toScan) / 3;
-      const unsigned bands = (toScan >> (3 * d)) & 7u;
-      toScan &= ~(7u << (3 * d));
+    for (; toScan != 0; toScan &= toScan - 1) {
+      const int d = std::countr_zero(toScan);
       const CellSet before = b.digits[d];
-      if (!NarrowDigit(b.digits[d], bands, place[d])) return false;
+      if (!NarrowDigit(b.digits[d], place[d])) return false;
+      std::uint32_t moved = 0, found = 0;
       for (int k = 0; k < kBands; ++k) {
-        if (b.digits[d][k] != before[k]) b.changed |= 1u << (3 * d + k);
-      }
-      std::uint32_t found = 0;
-      for (int k = 0; k < kBands; ++k) {
+        moved |= b.digits[d][k] ^ before[k];
         place[d][k] &= b.open[k];
         found |= place[d][k];
       }
-      if (found != 0) placing |= 1u << d;
+      b.changed |= NonZero(moved) << d;
+      placing |= NonZero(found) << d;
     }
 
     CellSet naked;
@@ -252,19 +256,13 @@ bool Propagate(Board& b) {
     }
     if (anyNaked != 0) {
       for (int d = 0; d < kDigits; ++d) {
-        CellSet cells;
         std::uint32_t found = 0;
         for (int k = 0; k < kBands; ++k) {
-          cells[k] = naked[k] & b.digits[d][k];
-          found |= cells[k];
+          const std::uint32_t cells = naked[k] & b.digits[d][k];
+          place[d][k] |= cells;
+          found |= cells;
         }
-        if (found == 0) continue;
-        if ((placing >> d) & 1u) {
-          for (int k = 0; k < kBands; ++k) place[d][k] |= cells[k];
-        } else {
-          place[d] = cells;
-          placing |= 1u << d;
-        }
+        placing |= NonZero(found) << d;
       }
     }
     if (placing == 0) {
@@ -272,54 +270,63 @@ bool Propagate(Board& b) {
       continue;  // locked places narrowed a digit: look at it again
     }
 
-    // A cell wanted by two digits is a contradiction.
+    // The cells filled in this round, and the peers of each placing digit's
+    // new cells, which lose the digit. The cells of a band-0 and band-1 set
+    // are read as one 64-bit word, whose bit c is cell c, and band 2's from
+    // cell 54.
     CellSet all{};
     std::uint32_t clash = 0;
+    std::array<CellSet, kDigits> strike{};
     for (std::uint32_t digits = placing; digits != 0; digits &= digits - 1) {
       const int d = std::countr_zero(digits);
+      CellSet& s = strike[d];
       for (int k = 0; k < kBands; ++k) {
         clash |= all[k] & place[d][k];
         all[k] |= place[d][k];
       }
+      for (std::uint64_t cells = place[d][0] | std::uint64_t{place[d][1]} << 27; cells != 0;
+           cells &= cells - 1) {
+        const CellSet& peers = kBandTables.peers[std::countr_zero(cells)];
+        for (int p = 0; p < kBands; ++p) s[p] |= peers[p];
+      }
+      for (std::uint32_t cells = place[d][2]; cells != 0; cells &= cells - 1) {
+        const CellSet& peers = kBandTables.peers[54 + std::countr_zero(cells)];
+        for (int p = 0; p < kBands; ++p) s[p] |= peers[p];
+      }
     }
+    // A cell wanted by two digits is a contradiction.
     if (clash != 0) return false;
 
+    // Every digit keeps its own new cells and loses the other filled ones.
+    std::uint32_t clashWithin = 0;
     for (int d = 0; d < kDigits; ++d) {
-      if (((placing >> d) & 1u) == 0) {
-        for (int k = 0; k < kBands; ++k) {
-          if ((b.digits[d][k] & all[k]) != 0) b.changed |= 1u << (3 * d + k);
-          b.digits[d][k] &= ~all[k];
-        }
-        continue;
-      }
-      CellSet strike{};
+      std::uint32_t moved = 0;
       for (int k = 0; k < kBands; ++k) {
-        for (std::uint32_t cells = place[d][k]; cells != 0; cells &= cells - 1) {
-          const CellSet& peers = kBandTables.peers[27 * k + std::countr_zero(cells)];
-          for (int p = 0; p < kBands; ++p) strike[p] |= peers[p];
-        }
-      }
-      for (int k = 0; k < kBands; ++k) {
-        const std::uint32_t kept = b.digits[d][k] & ~strike[k] & (~all[k] | place[d][k]);
+        const std::uint32_t kept = b.digits[d][k] & ~strike[d][k] & (~all[k] | place[d][k]);
         // Two of the digit's new cells see each other.
-        if ((kept & place[d][k]) != place[d][k]) return false;
+        clashWithin |= place[d][k] & ~kept;
+        moved |= b.digits[d][k] ^ kept;
         b.digits[d][k] = kept;
       }
-      b.changed |= 7u << (3 * d);
+      b.changed |= NonZero(moved) << d;
     }
+    if (clashWithin != 0) return false;
     for (int k = 0; k < kBands; ++k) b.open[k] &= ~all[k];
   }
 }
 
 // Counting set bits by adding neighbouring counts (the baseline x86-64
-// target has no popcount instruction). ByteCounts gives the count of each
-// byte of x in that byte (0..8); such words add up bytewise while no byte
-// passes 255, and SumBytes totals the bytes of a word whose total is below
-// 256.
-constexpr std::uint64_t ByteCounts(std::uint64_t x) {
+// target has no popcount instruction). NibbleCounts gives the count of each
+// four bits of x in those bits (0..4); such words add up nibblewise while
+// no nibble passes 15. ByteSums adds each byte's two nibbles, and such
+// words add up bytewise while no byte passes 255; SumBytes totals the bytes
+// of a word whose total is below 256.
+constexpr std::uint64_t NibbleCounts(std::uint64_t x) {
   x -= (x >> 1) & 0x5555555555555555ull;
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+}
+constexpr std::uint64_t ByteSums(std::uint64_t x) {
+  return (x & 0x0F0F0F0F0F0F0F0Full) + ((x >> 4) & 0x0F0F0F0F0F0F0F0Full);
 }
 constexpr int SumBytes(std::uint64_t x) {
   return static_cast<int>((x * 0x0101010101010101ull) >> 56);
@@ -344,11 +351,11 @@ CellIndex BranchCell(const Board& b) {
     pairs[k] = b.open[k] & two & ~three;
   }
   // The cells of two sets within `mask` (each set counted on its own), as
-  // byte counts: at most 8 * 3 per byte.
+  // nibble counts: at most 4 * 3 per nibble.
   const auto count = [](const CellSet& x, const CellSet& y, const CellSet& mask) {
-    return ByteCounts((x[0] & mask[0]) | std::uint64_t{x[1] & mask[1]} << 27) +
-           ByteCounts((y[0] & mask[0]) | std::uint64_t{y[1] & mask[1]} << 27) +
-           ByteCounts((x[2] & mask[2]) | std::uint64_t{y[2] & mask[2]} << 27);
+    return NibbleCounts((x[0] & mask[0]) | std::uint64_t{x[1] & mask[1]} << 27) +
+           NibbleCounts((y[0] & mask[0]) | std::uint64_t{y[1] & mask[1]} << 27) +
+           NibbleCounts((x[2] & mask[2]) | std::uint64_t{y[2] & mask[2]} << 27);
   };
   constexpr CellSet kAnywhere = {kBandAll, kBandAll, kBandAll};
   CellIndex best = -1;
@@ -358,16 +365,18 @@ CellIndex BranchCell(const Board& b) {
       const int shift = std::countr_zero(cells);
       const CellIndex c = 27 * k + shift;
       const CellSet& peers = kBandTables.peers[c];
+      // The cell's two digits, read without a branch per digit.
+      std::uint32_t digits = 0;
+      for (int d = 0; d < kDigits; ++d) digits |= ((b.digits[d][k] >> shift) & 1u) << d;
+      const int pair[2] = {std::countr_zero(digits), std::countr_zero(digits & (digits - 1))};
       CellSet seen[2];
-      int n = 0;
-      for (int d = 0; d < kDigits && n < 2; ++d) {
-        if (((b.digits[d][k] >> shift) & 1u) == 0) continue;
-        for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[d][p] & peers[p] & b.open[p];
-        ++n;
+      for (int n = 0; n < 2; ++n) {
+        for (int p = 0; p < kBands; ++p) seen[n][p] = b.digits[pair[n]][p] & peers[p] & b.open[p];
       }
-      // At most 2 * 20 peers, 1 + 3 each: the total stays below 256.
-      const int score =
-          SumBytes(count(seen[0], seen[1], kAnywhere) + 3 * count(seen[0], seen[1], pairs));
+      // At most 24 + 3 * 24 per byte; at most 2 * 20 peers, 1 + 3 each:
+      // the total stays below 256.
+      const int score = SumBytes(ByteSums(count(seen[0], seen[1], kAnywhere)) +
+                                 3 * ByteSums(count(seen[0], seen[1], pairs)));
       if (score > bestScore) {
         best = c;
         bestScore = score;
@@ -444,7 +453,7 @@ int CountSolutions(const Grid& givens, int limit, Grid* first) {
   Board b;
   for (CellSet& d : b.digits) d.fill(kBandAll);
   b.open.fill(kBandAll);
-  b.changed = (1u << (3 * kDigits)) - 1;
+  b.changed = (1u << kDigits) - 1;
   for (CellIndex c = 0; c < kCellCount; ++c) {
     const int v = givens[c];
     if (v == 0) continue;

@@ -221,15 +221,22 @@ Option SplitOption(std::string_view arg) {
 constexpr std::string_view kLineBuffered = "--line-buffered";
 constexpr std::string_view kJobs = "--jobs";
 
+// The value of option `name`: a whole number from 1 to `most`, with the
+// message every such option gives when it is missing or out of range.
+template <class T>
+ParseResult<T> ReadCount(std::string_view name, std::optional<std::string_view> text, T most) {
+  if (!text) return ParseResult<T>::Fail(std::string(name) + " needs a value");
+  const auto value = ReadWholeNumber<T>(*text);
+  if (!value || *value < 1 || *value > most) {
+    return ParseResult<T>::Fail(std::string(name) + " must be a whole number from 1 to " +
+                                std::to_string(most) + ", not " + Quoted(*text));
+  }
+  return ParseResult<T>::Ok(*value);
+}
+
 // The value of --jobs: a whole number of threads, 1 to kMaxJobs.
 ParseResult<int> ReadJobs(std::optional<std::string_view> text) {
-  if (!text) return ParseResult<int>::Fail("--jobs needs a value");
-  const auto jobs = ReadWholeNumber<int>(*text);
-  if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {
-    return ParseResult<int>::Fail("--jobs must be a whole number from 1 to " +
-                                  std::to_string(kMaxJobs) + ", not " + Quoted(*text));
-  }
-  return ParseResult<int>::Ok(*jobs);
+  return ReadCount(kJobs, text, kMaxJobs);
 }
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
@@ -303,23 +310,13 @@ ParseResult<Taken> ReadMakingOption(ArgCursor& cursor, MakeRequest& request, boo
     request.grade = kGrades[*index];
     if (!levelSeen) request.level = kLevels[*index];
   } else if (option.name == "--count") {
-    const auto text = cursor.Value();
-    if (!text) return Result::Fail("--count needs a value");
-    const auto count = ReadWholeNumber<std::int64_t>(*text);
-    if (!count || *count < 1 || *count > kMaxCount) {
-      return Result::Fail("--count must be a whole number from 1 to 1000000000, not " +
-                          Quoted(*text));
-    }
-    request.count = *count;
+    const auto count = ReadCount(option.name, cursor.Value(), kMaxCount);
+    if (!count) return Result::Fail(count.error());
+    request.count = count.value();
   } else if (option.name == "--max-attempts") {
-    const auto text = cursor.Value();
-    if (!text) return Result::Fail("--max-attempts needs a value");
-    const auto attempts = ReadWholeNumber<std::int64_t>(*text);
-    if (!attempts || *attempts < 1 || *attempts > kMaxAttempts) {
-      return Result::Fail("--max-attempts must be a whole number from 1 to 1000000, not " +
-                          Quoted(*text));
-    }
-    request.maxAttempts = *attempts;
+    const auto attempts = ReadCount(option.name, cursor.Value(), kMaxAttempts);
+    if (!attempts) return Result::Fail(attempts.error());
+    request.maxAttempts = attempts.value();
   } else if (option.name == "--seed") {
     const auto text = cursor.Value();
     if (!text) return Result::Fail("--seed needs a value");
